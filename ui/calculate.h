@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// What the Calculate command needs of the main form. The window implements it
+// over its edit boxes; tools without a window implement it over plain strings.
+class CalculateForm {
+public:
+    virtual ~CalculateForm() = default;
+    // Text of edit box `number`, found by the name "edit" followed by the number.
+    virtual std::string BoxText(int number) = 0;
+    virtual void SetBoxText(int number, const std::string& text) = 0;
+    // Edit50: the common total of stocks and needs.
+    virtual void ShowTotal(const std::string& text) = 0;
+    // Label13: the total delivery cost.
+    virtual void ShowCost(const std::string& text) = 0;
+    // An error box with no owner window, caption "Ошибка!!!", the error icon and
+    // one OK button; returns when the user has closed it.
+    virtual void ShowError(const std::string& message) = 0;
+};
+
+// The Calculate command: checks boxes 1..19, solves the problem and shows the
+// plan in boxes 21..32, the total and the cost; or shows one error message.
+void Calculate(CalculateForm& form);
