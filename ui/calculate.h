@@ -19,6 +19,19 @@ public:
     virtual void ShowError(const std::string& message) = 0;
 };
 
+// The command's messages; each run shows at most one of them, as its last step.
+inline constexpr char EmptyBoxMessage[] = "У вас пустое поле!";
+inline constexpr char InvalidCharacterMessage[] =
+    "Недопустимый символ!\n Необходимо вводить только числа!";
+inline constexpr char OutOfRangeMessage[] =
+    "Число вне допустимого диапазона!\n Допустимы числа от -32768 до 32767.";
+inline constexpr char NegativeAmountMessage[] =
+    "Запасы и потребности не могут быть отрицательными!";
+inline constexpr char UnbalancedMessage[] = "Запасы не соответствуют Потребностям!";
+inline constexpr const char* CalculateMessages[] = {
+    EmptyBoxMessage, InvalidCharacterMessage, OutOfRangeMessage,
+    NegativeAmountMessage, UnbalancedMessage};
+
 // The Calculate command: checks boxes 1..19, solves the problem and shows the
 // plan in boxes 21..32, the total and the cost; or shows one error message.
 void Calculate(CalculateForm& form);

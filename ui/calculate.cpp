@@ -1,0 +1,113 @@
+#include "ui/calculate.h"
+
+#include "forms/conversions.h"
+#include "solver/solver.h"
+
+#include <cstdint>
+
+namespace {
+
+// The message for a box text that cannot be read into a 16-bit cell, or
+// nullptr when the text is good.
+const char* BoxError(const std::string& text)
+{
+    if (text.empty()) return EmptyBoxMessage;
+    int32_t value = 0;
+    if (!TryStrToInt(text, value)) return InvalidCharacterMessage;
+    if (value < INT16_MIN || value > INT16_MAX) return OutOfRangeMessage;
+    return nullptr;
+}
+
+// Checks boxes 1..19 in order and reports the first bad one.
+bool ValidateBoxes(CalculateForm& form)
+{
+    for (State.CurRow = 1; State.CurRow <= 19; ++State.CurRow) {
+        if (const char* message = BoxError(form.BoxText(State.CurRow))) {
+            form.ShowError(message);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The value of the box that StepIndex names; the counter moves on to the next box.
+int16_t ReadBox(CalculateForm& form)
+{
+    int32_t value = 0;
+    TryStrToInt(form.BoxText(State.StepIndex), value);  // cannot fail after ValidateBoxes
+    ++State.StepIndex;
+    return static_cast<int16_t>(value);
+}
+
+// Boxes 1..12 into Cost row by row, 13..15 into Supply, 16..19 into Demand.
+void ReadBoxes(CalculateForm& form)
+{
+    State.StepIndex = 1;
+    for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
+        for (State.CurCol = 1; State.CurCol <= 4; ++State.CurCol)
+            State.Cost[State.CurRow][State.CurCol] = ReadBox(form);
+    for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
+        State.Supply[State.CurRow] = ReadBox(form);
+    for (State.CurRow = 1; State.CurRow <= 4; ++State.CurRow)
+        State.Demand[State.CurRow] = ReadBox(form);
+}
+
+// The solver only guarantees to finish on non-negative stocks and needs.
+bool HasNegativeAmount()
+{
+    for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
+        if (State.Supply[State.CurRow] < 0) return true;
+    for (State.CurRow = 1; State.CurRow <= 4; ++State.CurRow)
+        if (State.Demand[State.CurRow] < 0) return true;
+    return false;
+}
+
+// Calls write(box, amount) for each plan cell row by row, StepIndex naming
+// its box 21..32.
+template <typename Write>
+void ForEachPlanBox(Write write)
+{
+    State.StepIndex = 21;
+    for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
+        for (State.CurCol = 1; State.CurCol <= 4; ++State.CurCol, ++State.StepIndex)
+            write(State.StepIndex, State.Plan[State.CurRow][State.CurCol]);
+}
+
+// The northwest-corner plan: shipped amounts only; the other boxes are left alone.
+void ShowNorthWestPlan(CalculateForm& form)
+{
+    ForEachPlanBox([&form](int box, int16_t amount) {
+        if (amount > 0) form.SetBoxText(box, IntToStr(amount));
+    });
+}
+
+// The final plan: every box rewritten, empty for an unoccupied cell.
+void ShowFinalPlan(CalculateForm& form)
+{
+    ForEachPlanBox([&form](int box, int16_t amount) {
+        form.SetBoxText(box, amount != 0 ? IntToStr(amount) : "");
+    });
+}
+
+}  // namespace
+
+void Calculate(CalculateForm& form)
+{
+    if (!ValidateBoxes(form)) return;
+    ReadBoxes(form);
+    if (HasNegativeAmount()) {
+        form.ShowError(NegativeAmountMessage);
+        return;
+    }
+    if (!IsBalanced()) {
+        form.ShowError(UnbalancedMessage);
+        return;
+    }
+    // Shown before the solver runs: the northwest walk consumes Supply and Demand.
+    form.ShowTotal(IntToStr(State.DemandTotal));
+    BuildNorthWestPlan();
+    ShowNorthWestPlan(form);
+    ImprovePlan();
+    ShowFinalPlan(form);
+    form.ShowCost(IntToStr(TotalCost()));
+}
