@@ -1,0 +1,118 @@
+// Runs the Calculate command on nineteen arbitrary box texts, without the
+// window. The input holds the texts separated by line feeds (a line edit holds
+// no line feed); missing boxes are empty.
+//
+// Every run must end with exactly one of the command's messages, the one that
+// the plain conversion model predicts, or with a plan that ships every stock
+// to every need with no negative amount, and the boxes must show that plan.
+#include "forms/conversions.h"
+#include "fuzz/conversion_model.h"
+#include "solver/solver.h"
+#include "ui/calculate.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int InputBoxes = 19;
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+class RecordingForm : public CalculateForm {
+public:
+    std::array<std::string, 33> boxes;  // 1..19 input, 21..32 plan
+    std::optional<std::string> total, cost, message;
+    int writes = 0;  // plan boxes, total and cost
+
+    std::string BoxText(int number) override
+    {
+        Check(number >= 1 && number <= InputBoxes);
+        return boxes[number];
+    }
+    void SetBoxText(int number, const std::string& text) override
+    {
+        Check(number >= 21 && number <= 32);
+        ++writes;
+        boxes[number] = text;
+    }
+    void ShowTotal(const std::string& text) override { ++writes, total = text; }
+    void ShowCost(const std::string& text) override { ++writes, cost = text; }
+    void ShowError(const std::string& text) override
+    {
+        Check(!message.has_value());
+        message = text;
+    }
+};
+
+// The message that the command must give for these texts, or nullopt when it
+// must solve the problem.
+std::optional<std::string_view> ExpectedMessage(const RecordingForm& form,
+                                                std::array<int64_t, 20>& values)
+{
+    for (int box = 1; box <= InputBoxes; ++box) {
+        if (form.boxes[box].empty()) return EmptyBoxMessage;
+        const auto value = model::StrToInt(form.boxes[box]);
+        if (!value) return InvalidCharacterMessage;
+        if (*value < -32768 || *value > 32767) return OutOfRangeMessage;
+        values[box] = *value;
+    }
+    if (std::any_of(values.begin() + 13, values.end(), [](int64_t v) { return v < 0; }))
+        return NegativeAmountMessage;
+    int64_t stocks = 0, needs = 0;
+    for (int i = 1; i <= 3; ++i) stocks += values[12 + i];
+    for (int j = 1; j <= 4; ++j) needs += values[15 + j];
+    if (stocks != needs) return UnbalancedMessage;
+    return std::nullopt;
+}
+
+void CheckSolved(const RecordingForm& form, const std::array<int64_t, 20>& values)
+{
+    int64_t total = 0, cost = 0;
+    std::array<int64_t, 5> rowSum{}, colSum{};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            const int64_t amount = State.Plan[i][j];
+            Check(amount >= 0);
+            Check(form.boxes[20 + 4 * (i - 1) + j] == (amount ? IntToStr(amount) : ""));
+            rowSum[i] += amount;
+            colSum[j] += amount;
+            cost += amount * values[4 * (i - 1) + j];
+        }
+    for (int i = 1; i <= 3; ++i) Check(rowSum[i] == values[12 + i]), total += values[12 + i];
+    for (int j = 1; j <= 4; ++j) Check(colSum[j] == values[15 + j]);
+    Check(form.total == IntToStr(total));
+    Check(form.cost == IntToStr(cost));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    RecordingForm form;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    for (int box = 1; box <= InputBoxes && !input.empty(); ++box) {
+        const size_t end = std::min(input.find('\n'), input.size());
+        form.boxes[box] = std::string(input.substr(0, end));
+        input.remove_prefix(std::min(end + 1, input.size()));
+    }
+
+    Calculate(form);
+
+    std::array<int64_t, 20> values{};
+    const auto expected = ExpectedMessage(form, values);
+    Check(form.message == expected);
+    if (expected)
+        Check(form.writes == 0);  // a refused problem leaves the form as it was
+    else
+        CheckSolved(form, values);
+    return 0;
+}

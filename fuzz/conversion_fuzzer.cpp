@@ -1,0 +1,22 @@
+// Feeds arbitrary texts to the box conversion and holds it against the plain
+// model beside it: both must accept the same texts with the same values.
+#include "forms/conversions.h"
+#include "fuzz/conversion_model.h"
+
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    int32_t value = 12345;
+    const bool accepted = TryStrToInt(text, value);
+    const auto expected = model::StrToInt(text);
+    if (accepted != expected.has_value())
+        std::abort();
+    if (accepted && value != *expected)
+        std::abort();
+    if (accepted && TryStrToInt(IntToStr(value), value) && value != *expected)
+        std::abort();  // the decimal text of a value must read back as that value
+    return 0;
+}
