@@ -1,0 +1,3 @@
+#include "forms/button.h"
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}

@@ -1,0 +1,59 @@
+#include "forms/canvas.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdlib>
+
+TCanvas::TCanvas(QWidget* surface) : surface_(surface) {}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    pen_ = QPoint(x, y);
+}
+
+// Bresenham's walk, which gives the same pixels in every run and leaves out
+// the end point, so lines joined end to start draw no pixel twice.
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint end(x, y);
+    const int dx = std::abs(x - pen_.x());
+    const int dy = -std::abs(y - pen_.y());
+    const int stepX = pen_.x() < x ? 1 : -1;
+    const int stepY = pen_.y() < y ? 1 : -1;
+    int error = dx + dy;
+    const QRect touched = QRect(pen_, end).normalized();
+    for (QPoint point = pen_; point != end;) {
+        Plot(point);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            point.rx() += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            point.ry() += stepY;
+        }
+    }
+    pen_ = end;
+    surface_->update(touched);
+}
+
+const QImage& TCanvas::Image() const
+{
+    return image_;
+}
+
+void TCanvas::Resize(const QSize& size)
+{
+    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::transparent);
+    QPainter(&resized).drawImage(0, 0, image_);
+    image_ = resized;
+}
+
+void TCanvas::Plot(const QPoint& point)
+{
+    if (image_.rect().contains(point)) image_.setPixel(point, qRgb(0, 0, 0));
+}

@@ -1,0 +1,250 @@
+#include "forms/form.h"
+
+#include "forms/application.h"
+#include "forms/canvas.h"
+#include "forms/exception.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The system colours under their VCL names, as roles of Qt's palette.
+const std::pair<const char*, QPalette::ColorRole> SystemColours[] = {
+    {"clBtnFace", QPalette::Button},
+    {"clWindow", QPalette::Base},
+    {"clInfoBk", QPalette::ToolTipBase},
+    {"clHighlightText", QPalette::HighlightedText},
+    {"clWindowText", QPalette::WindowText},
+};
+
+QPalette::ColorRole SystemColour(const QString& name)
+{
+    for (const auto& [colourName, role] : SystemColours)
+        if (name == QLatin1String(colourName)) return role;
+    throw Exception("Unknown colour " + name.toStdString());
+}
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(const QString& componentName, const std::string& name)
+{
+    const std::string own = componentName.toStdString();
+    return std::equal(own.begin(), own.end(), name.begin(), name.end(),
+                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
+// Focus that comes back with the window or after a popup is no move between
+// controls.
+bool EntersControl(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
+    : canvas_(std::make_unique<TCanvas>(this)),
+      Canvas(canvas_.get())
+{
+    load(this);
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child)) components_.push_back(widget);
+
+    move(property("Left").toInt(), property("Top").toInt());
+    ApplyProperties(this);
+    BindEvents(handlers, this);
+    for (QWidget* component : components_) {
+        ApplyProperties(component);
+        BindEvents(handlers, component);
+    }
+
+    // Created last, so that they lie in front of every control.
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
+    }
+}
+
+TForm::~TForm() = default;
+
+int TForm::ComponentCount() const
+{
+    return static_cast<int>(components_.size());
+}
+
+QWidget* TForm::Components(int index) const
+{
+    return components_.at(index);
+}
+
+QWidget* TForm::FindComponent(const std::string& name) const
+{
+    if (name.empty()) return nullptr;
+    const auto found = std::find_if(components_.begin(), components_.end(), [&](const QWidget* c) {
+        return SameName(c->objectName(), name);
+    });
+    return found != components_.end() ? *found : nullptr;
+}
+
+void TForm::MissingControl(const char* name)
+{
+    throw Exception(std::string("The form has no control ") + name);
+}
+
+void TForm::ApplyProperties(QWidget* widget)
+{
+    const QVariant height = widget->property("FontHeight");
+    if (height.isValid()) {
+        QFont font = widget->font();
+        font.setPixelSize(-height.toInt());
+        widget->setFont(font);
+    }
+    const QVariant colour = widget->property("Color");
+    if (colour.isValid()) {
+        // An edit box's background is the palette's Base, anything else's Window.
+        const QPalette::ColorRole target = qobject_cast<QLineEdit*>(widget) ? QPalette::Base : QPalette::Window;
+        QPalette palette = widget->palette();
+        palette.setColor(target, palette.color(SystemColour(colour.toString())));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
+{
+    static const std::pair<const char*, Event> Events[] = {
+        {"OnClick", Event::Click},           {"OnDblClick", Event::DblClick},
+        {"OnMouseEnter", Event::MouseEnter}, {"OnMouseLeave", Event::MouseLeave},
+        {"OnEnter", Event::Enter},           {"OnResize", Event::Resize},
+    };
+    for (const auto& [property, event] : Events) {
+        const QVariant name = widget->property(property);
+        if (!name.isValid()) continue;
+        const QByteArray signature = name.toString().toLatin1() + "(QObject*)";
+        const int index = handlers.indexOfSlot(signature);
+        if (index < 0) throw Exception("The form has no handler " + name.toString().toStdString());
+        bindings_[{widget, event}] = handlers.method(index);
+
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (event == Event::Click && button)
+            connect(button, &QAbstractButton::clicked, this, [this, button] { Raise(button, Event::Click); });
+        else if (widget != this)
+            widget->installEventFilter(this);
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = control;
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A click: pressed and released on the same control. Buttons have
+        // their own click, which the keyboard can raise too.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = mouse->button() == Qt::LeftButton && pressed_ == control &&
+                           control->rect().contains(mouse->position().toPoint());
+        pressed_ = nullptr;
+        if (click && !qobject_cast<QAbstractButton*>(control)) Raise(control, Event::Click);
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        // Takes the place of the second press; its release is no click.
+        pressed_ = nullptr;
+        Raise(control, Event::DblClick);
+        break;
+    case QEvent::Enter:
+        Raise(control, Event::MouseEnter);
+        break;
+    case QEvent::Leave:
+        Raise(control, Event::MouseLeave);
+        break;
+    case QEvent::FocusIn:
+        if (EntersControl(static_cast<QFocusEvent*>(event))) Raise(control, Event::Enter);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TForm::Raise(QWidget* control, Event event)
+{
+    const auto binding = bindings_.find({control, event});
+    if (binding == bindings_.end()) return;
+    const QMetaMethod handler = binding->second;
+    Application->Dispatch([&] { handler.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, control)); });
+}
+
+void TForm::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, Canvas->Image());
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Canvas->Resize(size());
+    UpdateScrollBars();
+    Raise(this, Event::Resize);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (Application->MainForm() == this) Application->Terminate();
+}
+
+// Scroll bars appear when the window is smaller than the area its controls
+// cover; the controls then move, the canvas keeps its client coordinates.
+void TForm::UpdateScrollBars()
+{
+    QPoint extent;
+    for (const QWidget* component : components_) {
+        const QRect area = component->geometry().translated(scrolled_);
+        extent.rx() = std::max(extent.x(), area.x() + area.width());
+        extent.ry() = std::max(extent.y(), area.y() + area.height());
+    }
+    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool across = extent.x() > width();
+    bool down = extent.y() > height();
+    if (across && !down) down = extent.y() > height() - thickness;
+    if (down && !across) across = extent.x() > width() - thickness;
+    const int visibleWidth = width() - (down ? thickness : 0);
+    const int visibleHeight = height() - (across ? thickness : 0);
+
+    horizontal_->setGeometry(0, visibleHeight, visibleWidth, thickness);
+    horizontal_->setRange(0, across ? extent.x() - visibleWidth : 0);
+    horizontal_->setPageStep(visibleWidth);
+    horizontal_->setVisible(across);
+    vertical_->setGeometry(visibleWidth, 0, thickness, visibleHeight);
+    vertical_->setRange(0, down ? extent.y() - visibleHeight : 0);
+    vertical_->setPageStep(visibleHeight);
+    vertical_->setVisible(down);
+}
+
+void TForm::ScrollTo(const QPoint& position)
+{
+    const QPoint step = position - scrolled_;
+    for (QWidget* component : components_) component->move(component->pos() - step);
+    scrolled_ = position;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMetaMethod>
+#include <QPoint>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QScrollBar;
+class TCanvas;
+
+// The base of a program's windows. The constructor builds the controls from
+// the form's stored description (a Qt Designer form), lists them as the
+// form's components in their order there, applies the stored properties that
+// Qt lacks and binds the stored events to the derived class's handlers.
+//
+// Stored properties that the form reads (dynamic properties in Designer):
+//   Left, Top       the window's screen position (the form only)
+//   FontHeight      character height in pixels, negative: -43 is 43 pixels
+//   Color           background as a system colour: clBtnFace, clWindow,
+//                   clInfoBk, clHighlightText, clWindowText
+//   OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnResize
+//                   the name of the handler, a slot `void Name(QObject* Sender)`
+//                   of the derived class
+class TForm : public QWidget {
+    Q_OBJECT
+    std::unique_ptr<TCanvas> canvas_;
+
+public:
+    // `handlers` is the derived class's meta-object, where the handlers named
+    // in the description are looked up; `load` builds the controls from the
+    // description (a uic-generated setupUi). Throws Exception when the
+    // description names a handler or a colour that does not exist.
+    TForm(const QMetaObject& handlers, void (*load)(QWidget* form));
+    ~TForm() override;
+
+    TCanvas* const Canvas;
+
+    int ComponentCount() const;
+    QWidget* Components(int index) const;
+    // The first component whose name equals `name`, ASCII letters compared
+    // without regard to case; null when none does.
+    QWidget* FindComponent(const std::string& name) const;
+
+protected:
+    // The control of that exact name and class, for the derived class's fields.
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = findChild<T*>(name, Qt::FindDirectChildrenOnly);
+        if (!control) MissingControl(name);
+        return control;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Event { Click, DblClick, MouseEnter, MouseLeave, Enter, Resize };
+
+    [[noreturn]] static void MissingControl(const char* name);
+    void ApplyProperties(QWidget* widget);
+    void BindEvents(const QMetaObject& handlers, QWidget* widget);
+    void Raise(QWidget* control, Event event);
+
+    void UpdateScrollBars();
+    void ScrollTo(const QPoint& position);
+
+    std::vector<QWidget*> components_;
+    std::map<std::pair<const QWidget*, Event>, QMetaMethod> bindings_;
+    const QWidget* pressed_ = nullptr;
+    QScrollBar* horizontal_;
+    QScrollBar* vertical_;
+    QPoint scrolled_;
+};
