@@ -1,0 +1,148 @@
+#include "ui/unit1.h"
+
+#include "forms/button.h"
+#include "forms/canvas.h"
+#include "forms/conversions.h"
+#include "forms/edit.h"
+#include "forms/exception.h"
+#include "forms/label.h"
+#include "forms/messagebox.h"
+#include "solver/solver.h"
+#include "ui/calculate.h"
+#include "ui/random_example.h"
+#include "ui_unit1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+void LoadForm(QWidget* form)
+{
+    Ui::TForm1().setupUi(form);
+}
+
+// The form's edit boxes as the Calculate command and the random example see
+// them: numbered boxes found by name, the others through the form's fields.
+class FormBoxes final : public CalculateForm, public RandomExampleForm {
+public:
+    explicit FormBoxes(TForm1& form) : form_(form) {}
+
+    std::string BoxText(int number) override { return Box(number)->Text(); }
+    void SetBoxText(int number, const std::string& text) override { Box(number)->SetText(text); }
+    void ShowTotal(const std::string& text) override { form_.Edit50->SetText(text); }
+    void ShowCost(const std::string& text) override { form_.Label13->SetCaption(text); }
+    void ShowError(const std::string& message) override
+    {
+        MessageBoxA(nullptr, message, "Ошибка!!!", MB_OK | MB_ICONERROR);
+    }
+    void ShowStock(int supplier, const std::string& text) override
+    {
+        TEdit* const stocks[] = {form_.Edit13, form_.Edit14, form_.Edit15};
+        stocks[supplier - 1]->SetText(text);
+    }
+    void ShowNeed(int consumer, const std::string& text) override
+    {
+        TEdit* const needs[] = {form_.Edit16, form_.Edit17, form_.Edit18, form_.Edit19};
+        needs[consumer - 1]->SetText(text);
+    }
+
+private:
+    TEdit* Box(int number)
+    {
+        const std::string name = "edit" + IntToStr(number);
+        auto* box = dynamic_cast<TEdit*>(form_.FindComponent(name));
+        if (!box) throw Exception("The form has no edit box " + name);
+        return box;
+    }
+
+    TForm1& form_;
+};
+
+}  // namespace
+
+TForm1::TForm1()
+    : TForm(staticMetaObject, LoadForm),
+      Edit1(Control<TEdit>("Edit1")),
+      Edit21(Control<TEdit>("Edit21")),
+      Label1(Control<TLabel>("Label1")),
+      Label2(Control<TLabel>("Label2")),
+      Button1(Control<TButton>("Button1")),
+      Label3(Control<TLabel>("Label3")),
+      Edit2(Control<TEdit>("Edit2")),
+      Edit22(Control<TEdit>("Edit22")),
+      Label4(Control<TLabel>("Label4")),
+      Edit3(Control<TEdit>("Edit3")),
+      Edit23(Control<TEdit>("Edit23")),
+      Label5(Control<TLabel>("Label5")),
+      Edit4(Control<TEdit>("Edit4")),
+      Edit24(Control<TEdit>("Edit24")),
+      Label6(Control<TLabel>("Label6")),
+      Edit13(Control<TEdit>("Edit13")),
+      Label7(Control<TLabel>("Label7")),
+      Label8(Control<TLabel>("Label8")),
+      Edit5(Control<TEdit>("Edit5")),
+      Edit25(Control<TEdit>("Edit25")),
+      Edit6(Control<TEdit>("Edit6")),
+      Edit26(Control<TEdit>("Edit26")),
+      Edit7(Control<TEdit>("Edit7")),
+      Edit27(Control<TEdit>("Edit27")),
+      Edit8(Control<TEdit>("Edit8")),
+      Edit28(Control<TEdit>("Edit28")),
+      Edit14(Control<TEdit>("Edit14")),
+      Label9(Control<TLabel>("Label9")),
+      Edit9(Control<TEdit>("Edit9")),
+      Edit29(Control<TEdit>("Edit29")),
+      Edit10(Control<TEdit>("Edit10")),
+      Edit30(Control<TEdit>("Edit30")),
+      Edit11(Control<TEdit>("Edit11")),
+      Edit31(Control<TEdit>("Edit31")),
+      Edit12(Control<TEdit>("Edit12")),
+      Edit32(Control<TEdit>("Edit32")),
+      Edit15(Control<TEdit>("Edit15")),
+      Label10(Control<TLabel>("Label10")),
+      Edit16(Control<TEdit>("Edit16")),
+      Edit17(Control<TEdit>("Edit17")),
+      Edit18(Control<TEdit>("Edit18")),
+      Edit19(Control<TEdit>("Edit19")),
+      Edit50(Control<TEdit>("Edit50")),
+      Label11(Control<TLabel>("Label11")),
+      Button2(Control<TButton>("Button2")),
+      Label12(Control<TLabel>("Label12")),
+      Label13(Control<TLabel>("Label13")),
+      Label14(Control<TLabel>("Label14")),
+      Button3(Control<TButton>("Button3"))
+{
+}
+
+void TForm1::Label1Click(QObject*)
+{
+    TCanvas* canvas = Form1->Canvas;
+    canvas->MoveTo(0, 0);
+    canvas->LineTo(140, 70);
+    for (State.CurRow = 140; State.CurRow < 600; State.CurRow += 90) {
+        canvas->MoveTo(State.CurRow, 0);
+        canvas->LineTo(State.CurRow, 297);
+    }
+    for (State.CurRow = 69; State.CurRow < 300; State.CurRow += 57) {
+        canvas->MoveTo(0, State.CurRow);
+        canvas->LineTo(591, State.CurRow);
+    }
+}
+
+void TForm1::Button2Click(QObject*)
+{
+    for (State.CurRow = 0; ComponentCount() > State.CurRow; ++State.CurRow)
+        if (auto* edit = dynamic_cast<TEdit*>(Components(State.CurRow))) edit->Clear();
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    FormBoxes boxes(*this);
+    Calculate(boxes);
+}
+
+void TForm1::Button3Click(QObject*)
+{
+    FormBoxes boxes(*this);
+    FillRandomExample(boxes);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "forms/form.h"
+
+class TButton;
+class TEdit;
+class TLabel;
+
+// The main window: the transportation problem as a table of edit boxes, with
+// the commands Calculate, Clear and the random example.
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    TEdit* const Edit1;
+    TEdit* const Edit21;
+    TLabel* const Label1;
+    TLabel* const Label2;
+    TButton* const Button1;
+    TLabel* const Label3;
+    TEdit* const Edit2;
+    TEdit* const Edit22;
+    TLabel* const Label4;
+    TEdit* const Edit3;
+    TEdit* const Edit23;
+    TLabel* const Label5;
+    TEdit* const Edit4;
+    TEdit* const Edit24;
+    TLabel* const Label6;
+    TEdit* const Edit13;
+    TLabel* const Label7;
+    TLabel* const Label8;
+    TEdit* const Edit5;
+    TEdit* const Edit25;
+    TEdit* const Edit6;
+    TEdit* const Edit26;
+    TEdit* const Edit7;
+    TEdit* const Edit27;
+    TEdit* const Edit8;
+    TEdit* const Edit28;
+    TEdit* const Edit14;
+    TLabel* const Label9;
+    TEdit* const Edit9;
+    TEdit* const Edit29;
+    TEdit* const Edit10;
+    TEdit* const Edit30;
+    TEdit* const Edit11;
+    TEdit* const Edit31;
+    TEdit* const Edit12;
+    TEdit* const Edit32;
+    TEdit* const Edit15;
+    TLabel* const Label10;
+    TEdit* const Edit16;
+    TEdit* const Edit17;
+    TEdit* const Edit18;
+    TEdit* const Edit19;
+    TEdit* const Edit50;
+    TLabel* const Label11;
+    TButton* const Button2;
+    TLabel* const Label12;
+    TLabel* const Label13;
+    TLabel* const Label14;
+    TButton* const Button3;
+
+public slots:
+    // Draws the table's grid lines on the form's canvas.
+    void Label1Click(QObject* Sender);
+    // Clear: empties every edit box.
+    void Button2Click(QObject* Sender);
+    // Calculate: checks the input, solves the problem and shows the plan.
+    void Button1Click(QObject* Sender);
+    // Fills the costs, stocks, needs and total with a random balanced problem.
+    void Button3Click(QObject* Sender);
+};
+
+extern TForm1* Form1;
