@@ -1,0 +1,146 @@
+// Solves one problem as the Calculate command does and prints the plan, its
+// cost and the loop's counts; with --compare also times the fast and the
+// literal cycle search on the same input.
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int InputCount = 19;  // 12 costs row by row, 3 stocks, 4 needs
+
+using Input = std::array<int16_t, InputCount>;
+using PlanCells = std::array<int16_t, 12>;
+
+struct Solution {
+    PlanCells plan{};
+    int64_t total = 0;
+    ImproveCounts counts;
+};
+
+int Refuse(const std::string& message)
+{
+    std::fprintf(stderr, "transport-bench: %s\n", message.c_str());
+    return 1;
+}
+
+// A plain decimal integer with an optional minus sign, within 16 bits.
+std::optional<std::string> ParseNumber(const char* text, int16_t& value)
+{
+    long long parsed = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, parsed);
+    if (error == std::errc::invalid_argument || stop != end)
+        return std::string("not an integer: ") + text;
+    if (error == std::errc::result_out_of_range || parsed < -32768 || parsed > 32767)
+        return std::string("outside -32768..32767: ") + text;
+    value = static_cast<int16_t>(parsed);
+    return std::nullopt;
+}
+
+void StoreInput(const Input& in)
+{
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            State.Cost[i][j] = in[4 * (i - 1) + (j - 1)];
+    for (int i = 1; i <= 3; ++i)
+        State.Supply[i] = in[11 + i];
+    for (int j = 1; j <= 4; ++j)
+        State.Demand[j] = in[14 + j];
+}
+
+// The Calculate command's sequence on a balanced input.
+Solution Solve(const Input& in, CycleSearch search)
+{
+    StoreInput(in);
+    IsBalanced();
+    BuildNorthWestPlan();
+    Solution s;
+    s.counts = ImprovePlan(search);
+    s.total = TotalCost();
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            s.plan[4 * (i - 1) + (j - 1)] = State.Plan[i][j];
+    return s;
+}
+
+void Print(const Solution& s)
+{
+    std::printf("plan:");
+    for (int16_t amount : s.plan)
+        std::printf(" %d", amount);
+    std::printf("\ntotal: %lld\npasses: %lld\nshifts: %lld\n", static_cast<long long>(s.total),
+                static_cast<long long>(s.counts.passes), static_cast<long long>(s.counts.shifts));
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Median microseconds of one whole solve; repeats until at least 5 runs and
+// half a second have gone by (at most 1001 runs). `last` gets the last result.
+double TimeSolve(const Input& in, CycleSearch search, Solution& last)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> runs;
+    const auto start = Clock::now();
+    while (runs.size() < 5 || (runs.size() < 1001 && Clock::now() - start < std::chrono::milliseconds(500))) {
+        const auto before = Clock::now();
+        last = Solve(in, search);
+        runs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
+    }
+    return Median(runs);
+}
+
+int Compare(const Input& in)
+{
+    Solution fast, reference;
+    const double solveUs = TimeSolve(in, FindBestCycle, fast);
+    const double referenceUs = TimeSolve(in, FindBestCycleReference, reference);
+    Print(fast);
+    std::printf("solve_us: %.1f\nreference_us: %.1f\nspeedup: %.1f\n", solveUs, referenceUs,
+                referenceUs / solveUs);
+    if (fast.plan != reference.plan)
+        return Refuse("the fast and the literal search gave different plans");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool compare = argc > 1 && std::strcmp(argv[1], "--compare") == 0;
+    const int first = compare ? 2 : 1;
+    if (argc - first != InputCount)
+        return Refuse("usage: transport-bench [--compare] c11 c12 c13 c14 c21 c22 c23 c24 "
+                      "c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4");
+
+    Input in{};
+    for (int k = 0; k < InputCount; ++k)
+        if (auto error = ParseNumber(argv[first + k], in[k]))
+            return Refuse(*error);
+    for (int k = 12; k < InputCount; ++k)
+        if (in[k] < 0)
+            return Refuse("negative stock or need: " + std::to_string(in[k]));
+
+    StoreInput(in);
+    if (!IsBalanced())
+        return Refuse("stocks total " + std::to_string(State.BestGain) + " differs from needs total " +
+                      std::to_string(State.DemandTotal));
+
+    if (compare)
+        return Compare(in);
+    Print(Solve(in, FindBestCycle));
+    return 0;
+}
