@@ -19,15 +19,10 @@ TApplication* Application = &TheApplication;
 // program takes no command line of its own.
 TApplication::TApplication() : argv_{program_invocation_name, nullptr} {}
 
-TApplication::~TApplication()
-{
-    for (QPointer<QWidget>& form : forms_) delete form;
-}
-
 void TApplication::Initialize()
 {
     if (qt_) return;
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    qt_ = new QApplication(argc_, argv_);
     // The forms ask for "MS Sans Serif", which Linux does not have; Liberation
     // Sans is the nearest font that Debian packages.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -46,6 +41,11 @@ void TApplication::Run()
     running_ = true;
     qt_->exec();
     running_ = false;
+
+    for (QPointer<QWidget>& form : forms_) delete form;
+    forms_.clear();
+    delete qt_;
+    qt_ = nullptr;
 }
 
 void TApplication::Terminate()

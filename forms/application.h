@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -16,7 +15,6 @@ class QWidget;
 class TApplication {
 public:
     TApplication();
-    ~TApplication();
 
     // Creates the Qt application; later calls do nothing.
     void Initialize();
@@ -40,7 +38,10 @@ public:
         Adopt(reference);
     }
 
-    // Shows the main form and handles events until the main form is closed.
+    // Shows the main form and handles events until the main form is closed;
+    // then destroys the forms and the Qt application. What Run does not tear
+    // down is left to the end of the process: Qt cannot be destroyed by static
+    // destructors.
     void Run();
     // Ends Run once control is back in its event loop; nothing outside Run.
     void Terminate();
@@ -61,7 +62,7 @@ private:
 
     int argc_ = 1;
     char* argv_[2];
-    std::unique_ptr<QApplication> qt_;
+    QApplication* qt_ = nullptr;
     std::vector<QPointer<QWidget>> forms_;
     QPointer<QWidget> mainForm_;
     bool running_ = false;

@@ -60,6 +60,7 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
       Canvas(canvas_.get())
 {
     load(this);
+    Canvas->Resize(size());
     for (QObject* child : children())
         if (auto* widget = qobject_cast<QWidget*>(child)) components_.push_back(widget);
 

@@ -1,0 +1,76 @@
+#include "gui_test.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+
+SeenBox Describe(const QMessageBox* box)
+{
+    return {box->windowTitle(), box->icon(), box->text(), box->buttons().size(),
+            box->isModal() || box->windowModality() != Qt::NonModal};
+}
+
+void PressOk(QMessageBox* box)
+{
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+BoxWatcher::BoxWatcher(std::function<void(QMessageBox*)> react) : react_(std::move(react))
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(10);
+}
+
+void BoxWatcher::Poll()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box || !box->isVisible() || box->property("answered").isValid()) continue;
+        box->setProperty("answered", true);
+        ++count_;
+        react_(box);
+        return;
+    }
+}
+
+SeenBox AnswerBox(const std::function<void()>& action)
+{
+    SeenBox seen;
+    BoxWatcher watcher([&](QMessageBox* box) {
+        seen = Describe(box);
+        PressOk(box);
+    });
+    action();
+    return seen;
+}
+
+namespace {
+
+QAccessibleInterface* FindIn(QAccessibleInterface* node, const QString& name)
+{
+    if (!node) return nullptr;
+    if (node->text(QAccessible::Name) == name) return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = FindIn(node->child(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+QAccessibleInterface* Accessible(QWidget* window, const QString& name)
+{
+    return FindIn(QAccessible::queryAccessibleInterface(window), name);
+}
+
+void PressAccessible(QWidget* window, const QString& name)
+{
+    QAccessibleInterface* button = Accessible(window, name);
+    QVERIFY2(button && button->actionInterface(), qPrintable("no button " + name));
+    auto* widget = qobject_cast<QAbstractButton*>(button->object());
+    QSignalSpy clicked(widget, &QAbstractButton::clicked);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(clicked.count() == 1 || clicked.wait(2000));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+class QAccessibleInterface;
+class QWidget;
+
+// Initialises the application object as the program does, then runs the
+// QTest object T.
+template <class T>
+int RunGuiTest(int argc, char* argv[]);
+
+// What a message box showed.
+struct SeenBox {
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QList<QAbstractButton*>::size_type buttons = 0;
+    bool modal = false;
+};
+SeenBox Describe(const QMessageBox* box);
+void PressOk(QMessageBox* box);
+
+// Calls `react` for each message box that opens while the watcher lives,
+// from inside the box's own event loop: the code that opened the box is still
+// blocked then, and stays so until `react` closes it.
+class BoxWatcher {
+public:
+    explicit BoxWatcher(std::function<void(QMessageBox*)> react);
+    int Count() const { return count_; }
+
+private:
+    void Poll();
+
+    std::function<void(QMessageBox*)> react_;
+    QTimer timer_;
+    int count_ = 0;
+};
+
+// Runs `action`, presses OK on the one message box it opens and returns what
+// the box showed; the caption stays empty when no box opened.
+SeenBox AnswerBox(const std::function<void()>& action);
+
+// The accessible object of that name in the window's accessibility tree.
+QAccessibleInterface* Accessible(QWidget* window, const QString& name);
+// Presses a button through its accessible press action and waits until its
+// click has been handled.
+void PressAccessible(QWidget* window, const QString& name);
+
+#include "forms/application.h"
+
+template <class T>
+int RunGuiTest(int argc, char* argv[])
+{
+    Application->Initialize();
+    T test;
+    return QTest::qExec(&test, argc, argv);
+}

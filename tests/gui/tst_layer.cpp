@@ -1,0 +1,370 @@
+// The window layer on a small form of its own: event bindings, the dispatch
+// of exceptions, stored properties, the canvas, the ownerless message box and
+// the scroll bars.
+
+#include "gui_test.h"
+
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/canvas.h"
+#include "forms/edit.h"
+#include "forms/exception.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/messagebox.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <stdexcept>
+
+namespace {
+
+// What the fixture's description says; tests change it before creating a form.
+struct Description {
+    QString labelClick = "Count";
+    QString editColour = "clInfoBk";
+};
+Description Stored;
+
+void LoadFixture(QWidget* form)
+{
+    form->resize(300, 200);
+    form->setProperty("OnResize", "Resized");
+    auto* label = new TLabel(form);
+    label->setObjectName("Label1");
+    label->setGeometry(10, 10, 50, 20);
+    label->setText("Label");
+    label->setProperty("FontHeight", -19);
+    for (const char* event : {"OnClick", "OnDblClick", "OnMouseEnter", "OnMouseLeave"})
+        label->setProperty(event, Stored.labelClick);
+    auto* edit = new TEdit(form);
+    edit->setObjectName("Edit1");
+    edit->setGeometry(10, 40, 100, 30);
+    edit->setProperty("Color", Stored.editColour);
+    auto* button = new TButton(form);
+    button->setObjectName("Button1");
+    button->setGeometry(10, 80, 100, 30);
+    button->setProperty("OnClick", "Count");
+    button->setProperty("OnEnter", "Entered");
+    auto* thrower = new TButton(form);
+    thrower->setObjectName("Button2");
+    thrower->setGeometry(200, 150, 80, 30);
+    thrower->setProperty("OnClick", "Throw");
+}
+
+}  // namespace
+
+class Fixture : public TForm {
+    Q_OBJECT
+public:
+    Fixture() : TForm(staticMetaObject, LoadFixture) {}
+
+    int counted = 0;
+    int entered = 0;
+    int resized = 0;
+    std::function<void()> thrown;
+
+public slots:
+    void Count(QObject*) { ++counted; }
+    void Entered(QObject*) { ++entered; }
+    void Resized(QObject*) { ++resized; }
+    void Throw(QObject*) { thrown(); }
+};
+
+Fixture* Form = nullptr;
+
+class TestLayer : public QObject {
+    Q_OBJECT
+private:
+    QWidget* Control(const char* name) { return Form->findChild<QWidget*>(name); }
+
+private slots:
+    void init()
+    {
+        Stored = {};
+        Application->CreateForm(Form);
+    }
+    void cleanup() { delete Form; }
+
+    void clickOnLabelRaisesOnClickOnce()
+    {
+        QTest::mouseClick(Control("Label1"), Qt::LeftButton);
+        QCOMPARE(Form->counted, 1);
+        QTest::mouseClick(Control("Label1"), Qt::RightButton);
+        QCOMPARE(Form->counted, 1);
+    }
+
+    void releaseOutsideIsNoClick()
+    {
+        QWidget* label = Control("Label1");
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(200, 5));
+        QCOMPARE(Form->counted, 0);
+    }
+
+    void doubleClickRaisesClickThenDblClick()
+    {
+        // What the platform delivers: the first click, then the second press
+        // followed by the double-click, then its release.
+        QWidget* label = Control("Label1");
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(Form->counted, 1);
+        QTest::mousePress(label, Qt::LeftButton);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &doubleClick);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QCOMPARE(Form->counted, 2);
+    }
+
+    void mouseEnterAndLeave()
+    {
+        QWidget* label = Control("Label1");
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(label, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label, &leave);
+        QCOMPARE(Form->counted, 2);
+    }
+
+    void buttonClickRaisedOnceByMouseAndKeyboard()
+    {
+        auto* button = static_cast<TButton*>(Control("Button1"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(Form->counted, 1);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(Form->counted, 2);
+    }
+
+    void onEnterOnlyWhenFocusMovesBetweenControls_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::addColumn<int>("entered");
+        QTest::newRow("tab") << Qt::TabFocusReason << 1;
+        QTest::newRow("backtab") << Qt::BacktabFocusReason << 1;
+        QTest::newRow("mouse") << Qt::MouseFocusReason << 1;
+        QTest::newRow("window activated") << Qt::ActiveWindowFocusReason << 0;
+        QTest::newRow("popup closed") << Qt::PopupFocusReason << 0;
+    }
+    void onEnterOnlyWhenFocusMovesBetweenControls()
+    {
+        QFETCH(Qt::FocusReason, reason);
+        QFETCH(int, entered);
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QApplication::sendEvent(Control("Button1"), &focusIn);
+        QCOMPARE(Form->entered, entered);
+    }
+
+    void onResizeOnEveryChangeOfSize()
+    {
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form));
+        const int atShow = Form->resized;
+        Form->resize(320, 240);
+        Form->resize(320, 240);
+        QCOMPARE(Form->resized, atShow + 1);
+    }
+
+    void handlerExceptionsAreShownAndTheFormStays_data()
+    {
+        QTest::addColumn<std::function<void()>>("thrower");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Exception") << std::function<void()>([] { throw Exception("Не вышло"); })
+                                   << "Не вышло";
+        QTest::newRow("std::exception")
+            << std::function<void()>([] { throw std::runtime_error("runtime"); }) << "runtime";
+        QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << "";
+    }
+    void handlerExceptionsAreShownAndTheFormStays()
+    {
+        QFETCH(std::function<void()>, thrower);
+        QFETCH(QString, text);
+        Form->thrown = thrower;
+        Form->show();
+        const SeenBox seen = AnswerBox([] { QTest::mouseClick(Form->findChild<QWidget*>("Button2"), Qt::LeftButton); });
+        QCOMPARE(seen.caption, Application->Title());
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.modal);
+        QVERIFY(Form->isVisible());
+        QTest::mouseClick(Control("Button1"), Qt::LeftButton);
+        QCOMPARE(Form->counted, 1);
+    }
+
+    void titleIsTheProgramFileName()
+    {
+        QCOMPARE(Application->Title(), QString("tst_layer"));
+    }
+
+    void missingHandlerOrColourFailsTheForm_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<std::string>("message");
+        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << std::string("The form has no handler Nowhere");
+        QTest::newRow("colour") << "Count" << "clPurple" << std::string("Unknown colour clPurple");
+    }
+    void missingHandlerOrColourFailsTheForm()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, colour);
+        QFETCH(std::string, message);
+        Stored.labelClick = handler;
+        Stored.editColour = colour;
+        Fixture* failed = nullptr;
+        try {
+            Application->CreateForm(failed);
+            QFAIL("no exception");
+        } catch (const Exception& e) {
+            QCOMPARE(e.Message, message);
+        }
+        QCOMPARE(failed, nullptr);
+        QCOMPARE(Application->MainForm(), Form);
+    }
+
+    void storedFontHeightAndColour()
+    {
+        QCOMPARE(Control("Label1")->font().pixelSize(), 19);
+        QCOMPARE(Control("Edit1")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+        // Labels are sized to their text.
+        QCOMPARE(Control("Label1")->size(), Control("Label1")->sizeHint());
+        static_cast<TLabel*>(Control("Label1"))->SetCaption("A much longer caption");
+        QCOMPARE(Control("Label1")->size(), Control("Label1")->sizeHint());
+        QCOMPARE(Control("Label1")->pos(), QPoint(10, 10));
+    }
+
+    void substitutesLiberationSansForMsSansSerif()
+    {
+        QFont requested("MS Sans Serif");
+        QCOMPARE(QFontInfo(requested).family(), QString("Liberation Sans"));
+    }
+
+    void componentsInCreationOrder()
+    {
+        QCOMPARE(Form->ComponentCount(), 4);
+        QStringList names;
+        for (int i = 0; i < Form->ComponentCount(); ++i) names << Form->Components(i)->objectName();
+        QCOMPARE(names, QStringList({"Label1", "Edit1", "Button1", "Button2"}));
+    }
+
+    void lineToLeavesOutTheEndPoint_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("right") << QPoint(2, 5) << QPoint(9, 5);
+        QTest::newRow("left") << QPoint(9, 5) << QPoint(2, 5);
+        QTest::newRow("down") << QPoint(4, 1) << QPoint(4, 8);
+        QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(8, 8);
+        QTest::newRow("shallow") << QPoint(0, 0) << QPoint(14, 7);
+        QTest::newRow("steep up") << QPoint(3, 12) << QPoint(0, 0);
+    }
+    void lineToLeavesOutTheEndPoint()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        Form->Canvas->MoveTo(from.x(), from.y());
+        Form->Canvas->LineTo(to.x(), to.y());
+        const QImage& image = Form->Canvas->Image();
+        QCOMPARE(image.pixel(from), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(to), qRgba(0, 0, 0, 0));
+        // One pixel per step along the longer axis, each within half a pixel
+        // of the ideal line.
+        const QPoint d = to - from;
+        const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(0, 0, 0)) continue;
+                ++black;
+                const double cross = double(d.x()) * (y - from.y()) - double(d.y()) * (x - from.x());
+                QVERIFY2(std::abs(cross) <= 0.5 * steps, qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
+            }
+        QCOMPARE(black, steps);
+    }
+
+    void drawingSurvivesRepaintAndGrowth()
+    {
+        Form->show();
+        Form->Canvas->MoveTo(150, 5);
+        Form->Canvas->LineTo(150, 30);
+        Form->resize(500, 400);
+        QCOMPARE(Form->Canvas->Image().size(), QSize(500, 400));
+        QCOMPARE(Form->grab().toImage().pixel(150, 20), qRgb(0, 0, 0));
+    }
+
+    void ownerlessBoxLeavesTheFormUsable()
+    {
+        Form->show();
+        bool returned = false;
+        SeenBox seen;
+        BoxWatcher watcher([&](QMessageBox* box) {
+            seen = Describe(box);
+            QVERIFY(!returned);
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+            QTest::mouseClick(Form->findChild<QWidget*>("Button1"), Qt::LeftButton);
+            QCOMPARE(Form->counted, 1);
+            PressOk(box);
+        });
+        MessageBoxA(nullptr, "Первая строка\n вторая", "Заголовок", MB_OK | MB_ICONERROR);
+        returned = true;
+        QCOMPARE(watcher.Count(), 1);
+        QCOMPARE(seen.caption, QString("Заголовок"));
+        QCOMPARE(seen.text, QString("Первая строка\n вторая"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(!seen.modal);
+    }
+
+    void ownerlessBoxesNest()
+    {
+        QStringList closed;
+        BoxWatcher outer([&](QMessageBox* first) {
+            BoxWatcher inner([&](QMessageBox* second) {
+                closed << second->text();
+                PressOk(second);
+            });
+            MessageBoxA(nullptr, "second", "", MB_OK | MB_ICONERROR);
+            QVERIFY(first->isVisible());
+            closed << first->text();
+            PressOk(first);
+        });
+        MessageBoxA(nullptr, "first", "", MB_OK | MB_ICONERROR);
+        QCOMPARE(closed, QStringList({"second", "first"}));
+    }
+
+    void scrollBarsWhenSmallerThanTheControls()
+    {
+        Form->show();
+        auto bars = Form->findChildren<QScrollBar*>();
+        QCOMPARE(bars.size(), 2);
+        for (QScrollBar* bar : bars) QVERIFY(bar->isHidden());
+
+        Form->resize(150, 300);  // the controls reach x = 280, y = 180
+        QScrollBar* across = bars[0]->orientation() == Qt::Horizontal ? bars[0] : bars[1];
+        QScrollBar* down = bars[0] == across ? bars[1] : bars[0];
+        QVERIFY(across->isVisible());
+        QVERIFY(down->isHidden());
+        QCOMPARE(Control("Edit1")->pos(), QPoint(10, 40));
+
+        across->setValue(across->maximum());
+        QCOMPARE(across->maximum(), 280 - 150);
+        QCOMPARE(Control("Button2")->geometry().right() + 1, 150);
+
+        Form->resize(400, 300);
+        QVERIFY(across->isHidden());
+        QCOMPARE(Control("Edit1")->pos(), QPoint(10, 40));
+        QCOMPARE(Control("Button2")->pos(), QPoint(200, 150));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return RunGuiTest<TestLayer>(argc, argv);
+}
+
+#include "tst_layer.moc"
