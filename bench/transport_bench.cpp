@@ -26,13 +26,14 @@ struct Solution {
     ImproveCounts counts;
 };
 
-int Refuse(const std::string& message)
+int Fail(const std::string& message)
 {
     std::fprintf(stderr, "transport-bench: %s\n", message.c_str());
     return 1;
 }
 
-// A plain decimal integer with an optional minus sign, within 16 bits.
+// Reads a plain decimal integer with an optional minus sign, within 16 bits,
+// into `value`; returns the reason when the text is refused.
 std::optional<std::string> ParseNumber(const char* text, int16_t& value)
 {
     long long parsed = 0;
@@ -112,7 +113,7 @@ int Compare(const Input& in)
     std::printf("solve_us: %.1f\nreference_us: %.1f\nspeedup: %.1f\n", solveUs, referenceUs,
                 referenceUs / solveUs);
     if (fast.plan != reference.plan)
-        return Refuse("the fast and the literal search gave different plans");
+        return Fail("the fast and the literal search gave different plans");
     return 0;
 }
 
@@ -123,20 +124,20 @@ int main(int argc, char** argv)
     const bool compare = argc > 1 && std::strcmp(argv[1], "--compare") == 0;
     const int first = compare ? 2 : 1;
     if (argc - first != InputCount)
-        return Refuse("usage: transport-bench [--compare] c11 c12 c13 c14 c21 c22 c23 c24 "
+        return Fail("usage: transport-bench [--compare] c11 c12 c13 c14 c21 c22 c23 c24 "
                       "c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4");
 
     Input in{};
     for (int k = 0; k < InputCount; ++k)
         if (auto error = ParseNumber(argv[first + k], in[k]))
-            return Refuse(*error);
+            return Fail(*error);
     for (int k = 12; k < InputCount; ++k)
         if (in[k] < 0)
-            return Refuse("negative stock or need: " + std::to_string(in[k]));
+            return Fail("negative stock or need: " + std::to_string(in[k]));
 
     StoreInput(in);
     if (!IsBalanced())
-        return Refuse("stocks total " + std::to_string(State.BestGain) + " differs from needs total " +
+        return Fail("stocks total " + std::to_string(State.BestGain) + " differs from needs total " +
                       std::to_string(State.DemandTotal));
 
     if (compare)

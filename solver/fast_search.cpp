@@ -6,9 +6,10 @@
 // Which vectors close. A path leaves the entering cell e = (a, b) along its
 // column to (r1, b), then along that row to (r1, c2), then along that column to
 // (r3, c2). It can close only by a column move onto e, so only from row a:
-// - r3 = a: the fourth move onto e closes a four-cell path. Of its 24 vectors
-//   the first, with -2 and -3 as fifth and sixth steps, is the one compared;
-//   the others have the same gain and can never replace it.
+// - r3 = a: the fourth move onto e closes a four-cell path (any other fourth
+//   move stays in row a, and the two moves left cannot come back to it). Of
+//   the path's 24 vectors the first, with -2 and -3 as fifth and sixth steps,
+//   is the one compared; the others have the same gain and never replace it.
 // - r3 is the third row: the fourth move goes to (r3, c4), the fifth back to
 //   row a at (a, c4) and the sixth onto e. c4 = b is no path: the fifth move
 //   would land on e itself and mark it visited.
