@@ -49,7 +49,7 @@ void TCanvas::Resize(const QSize& size)
 {
     QImage resized(size, QImage::Format_ARGB32_Premultiplied);
     resized.fill(Qt::transparent);
-    QPainter(&resized).drawImage(0, 0, image_);
+    if (!resized.isNull() && !image_.isNull()) QPainter(&resized).drawImage(0, 0, image_);
     image_ = resized;
 }
 

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -207,6 +208,17 @@ void TForm::resizeEvent(QResizeEvent* event)
     Canvas->Resize(size());
     UpdateScrollBars();
     Raise(this, Event::Resize);
+}
+
+// The stored size is the outer size, frame included; the frame is known only
+// once the window exists.
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (framed_ || !isWindow()) return;
+    framed_ = true;
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
 }
 
 void TForm::closeEvent(QCloseEvent* event)

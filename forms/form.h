@@ -59,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -78,4 +79,5 @@ private:
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QPoint scrolled_;
+    bool framed_ = false;
 };

@@ -74,3 +74,16 @@ void PressAccessible(QWidget* window, const QString& name)
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(clicked.count() == 1 || clicked.wait(2000));
 }
+
+QString AccessibleValue(QWidget* window, const QString& name)
+{
+    QAccessibleInterface* box = Accessible(window, name);
+    return box ? box->text(QAccessible::Value) : QString("<no box %1>").arg(name);
+}
+
+void SetAccessibleValue(QWidget* window, const QString& name, const QString& value)
+{
+    QAccessibleInterface* box = Accessible(window, name);
+    QVERIFY2(box, qPrintable("no box " + name));
+    box->setText(QAccessible::Value, value);
+}

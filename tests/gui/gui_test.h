@@ -51,6 +51,9 @@ QAccessibleInterface* Accessible(QWidget* window, const QString& name);
 // Presses a button through its accessible press action and waits until its
 // click has been handled.
 void PressAccessible(QWidget* window, const QString& name);
+// The value of an edit box found by its accessible name, and setting it.
+QString AccessibleValue(QWidget* window, const QString& name);
+void SetAccessibleValue(QWidget* window, const QString& name, const QString& value);
 
 #include "forms/application.h"
 

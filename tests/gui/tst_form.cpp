@@ -1,0 +1,347 @@
+// The main form as it opens: the 49 controls, their order, the box lookup,
+// the grid lines and how the window behaves when resized.
+
+#include "gui_test.h"
+
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/canvas.h"
+#include "forms/edit.h"
+#include "forms/label.h"
+#include "solver/solver.h"
+#include "ui/unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QScrollBar>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+const QStringList TabOrder = {
+    "Edit1",  "Edit21", "Button1", "Edit2",  "Edit22", "Edit3",  "Edit23", "Edit4",  "Edit24",
+    "Edit13", "Edit5",  "Edit25",  "Edit6",  "Edit26", "Edit7",  "Edit27", "Edit8",  "Edit28",
+    "Edit14", "Edit9",  "Edit29",  "Edit10", "Edit30", "Edit11", "Edit31", "Edit12", "Edit32",
+    "Edit15", "Edit16", "Edit17",  "Edit18", "Edit19", "Edit50", "Button2", "Button3"};
+
+const int Verticals[] = {140, 230, 320, 410, 500, 590};
+const int Horizontals[] = {69, 126, 183, 240, 297};
+
+bool OnGridLine(int x, int y)
+{
+    for (int v : Verticals)
+        if (x == v && y <= 296) return true;
+    for (int h : Horizontals)
+        if (y == h && x <= 590) return true;
+    return false;
+}
+
+QWidget* Control(const QString& name)
+{
+    return Form1->findChild<QWidget*>(name);
+}
+
+}  // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Application->CreateForm(Form1); }
+    void cleanup() { delete Form1; }
+
+    void window()
+    {
+        QCOMPARE(Form1->windowTitle(),
+                 QString("Транспортная задача  -  \"Метод северо-западного угла\"       (Ксандорин)"));
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QCOMPARE(Form1->frameGeometry(), QRect(276, 227, 686, 435));
+        QCOMPARE(Form1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Form1->font().pixelSize(), 11);
+        QCOMPARE(QFontInfo(Form1->font()).family(), QString("Liberation Sans"));
+        QVERIFY(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(Form1->windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
+        const QImage icon = Form1->windowIcon().pixmap(32).toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+        QVERIFY(colours.size() <= 16);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("colour");  // palette role of the background, -1: the form's
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::addColumn<QString>("accessible");
+
+        const auto label = [](const char* name, int x, int y, int w, int h, int height, const char* text) {
+            QTest::newRow(name) << QString(name) << "TLabel" << QRect(x, y, w, h) << QString(text) << -1
+                                << height << false << Qt::ArrowCursor << QString(text);
+        };
+        label("Label1", 16, 52, 80, 16, 13, "Поставщики");
+        label("Label2", 48, 8, 88, 16, 13, "Потребители");
+        label("Label3", 167, 20, 37, 37, 32, "B1");
+        label("Label4", 257, 20, 39, 37, 32, "B2");
+        label("Label5", 347, 20, 39, 37, 32, "B3");
+        label("Label6", 437, 20, 39, 37, 32, "B4");
+        label("Label7", 511, 28, 67, 24, 19, "Запасы");
+        label("Label8", 77, 79, 38, 37, 32, "A1");
+        label("Label9", 77, 136, 40, 37, 32, "A2");
+        label("Label10", 77, 193, 40, 37, 32, "A3");
+        label("Label11", 5, 250, 120, 24, 19, "Потребность");
+        label("Label12", 136, 304, 271, 24, 19, "Общая стоимость доставки = ");
+        label("Label13", 408, 304, 5, 24, 19, "");
+        label("Label14", 456, 304, 30, 24, 19, "у.е.");
+
+        const auto button = [](const char* name, QRect geometry, int height, const char* text) {
+            QTest::newRow(name) << QString(name) << "TButton" << geometry << QString(text) << -1 << height
+                                << false << Qt::ArrowCursor << QString(text);
+        };
+        button("Button1", QRect(16, 336, 137, 57), 24, "Расчитать");
+        button("Button2", QRect(592, 8, 75, 25), 11, "Очистить");
+        button("Button3", QRect(312, 344, 201, 41), 11, "Сгенерировать случайные числа");
+
+        const auto edit = [](int number, QRect geometry, const char* text, QPalette::ColorRole colour,
+                             int height, bool output, const QString& accessible) {
+            const QString name = QString("Edit%1").arg(number);
+            QTest::newRow(qPrintable(name))
+                << name << "TEdit" << geometry << QString(text) << int(colour) << height
+                << (height == 19) << (output ? Qt::ForbiddenCursor : Qt::IBeamCursor) << accessible;
+        };
+        const char* costs[] = {"2", "3", "1", "5", "4", "6", "2", "2", "5", "2", "3", "6"};
+        const char* stocks[] = {"250", "180", "220"};
+        const char* needs[] = {"230", "120", "140", "160"};
+        for (int i = 1; i <= 3; ++i) {
+            for (int j = 1; j <= 4; ++j) {
+                const QString cell = QString("A%1-B%2").arg(i).arg(j);
+                const int left = 141 + 90 * (j - 1), top = 70 + 57 * (i - 1);
+                edit(4 * (i - 1) + j, QRect(left, top, 89, 56), costs[4 * (i - 1) + j - 1], QPalette::Base, 43,
+                     false, "Стоимость " + cell);
+                edit(20 + 4 * (i - 1) + j, QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19,
+                     true, "Поставка " + cell);
+            }
+            edit(12 + i, QRect(502, 70 + 57 * (i - 1), 88, 56), stocks[i - 1], QPalette::ToolTipBase, 43, false,
+                 QString("Запас A%1").arg(i));
+        }
+        for (int j = 1; j <= 4; ++j)
+            edit(15 + j, QRect(141 + 90 * (j - 1), 242, 89, 55), needs[j - 1], QPalette::ToolTipBase, 43, false,
+                 QString("Потребность B%1").arg(j));
+        edit(50, QRect(502, 242, 88, 55), "", QPalette::ToolTipBase, 43, true, "Итого");
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, colour);
+        QFETCH(int, height);
+        QFETCH(bool, bold);
+        QFETCH(Qt::CursorShape, cursor);
+        QFETCH(QString, accessible);
+
+        QWidget* control = Control(name);
+        QVERIFY(control);
+        QCOMPARE(control->metaObject()->className(), type);
+        QCOMPARE(control->parentWidget(), Form1);
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            // Sized to its text, which Liberation Sans sets a little narrower
+            // or wider than the original font did.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QCOMPARE(label->size(), label->sizeHint());
+            if (!text.isEmpty()) {
+                QVERIFY2(std::abs(label->width() - geometry.width()) <= 10, qPrintable(QString::number(label->width())));
+                QVERIFY2(std::abs(label->height() - geometry.height()) <= 3, qPrintable(QString::number(label->height())));
+            }
+            QCOMPARE(label->text(), text);
+            QVERIFY(!label->autoFillBackground());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
+        if (auto* edit = qobject_cast<TEdit*>(control)) {
+            QCOMPARE(edit->text(), text);
+            QVERIFY(!edit->hasFrame());
+            QVERIFY(!edit->isReadOnly());
+            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            QCOMPARE(edit->palette().color(QPalette::Base),
+                     QApplication::palette().color(QPalette::ColorRole(colour)));
+        }
+        if (auto* button = qobject_cast<TButton*>(control)) QCOMPARE(button->text(), text);
+        QCOMPARE(control->font().pixelSize(), height);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(QFontInfo(control->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(control->cursor().shape(), cursor);
+        QVERIFY(Accessible(Form1, accessible));
+        QCOMPARE(Accessible(Form1, accessible)->object(), control);
+    }
+
+    void creationOrder()
+    {
+        QStringList created;
+        for (int i = 0; i < Form1->ComponentCount(); ++i) created << Form1->Components(i)->objectName();
+        QStringList expected;
+        for (int i = 1; i <= 14; ++i) expected << QString("Label%1").arg(i);
+        QCOMPARE(created, expected + TabOrder);
+    }
+
+    void overlappingControlsLieInCreationOrder()
+    {
+        // A click on a cost cell's lower-right corner reaches the shipment box.
+        QCOMPARE(Form1->childAt(200, 110), Control("Edit21"));
+        QCOMPARE(Form1->childAt(160, 90), Control("Edit1"));
+    }
+
+    void tabOrderAndFirstFocus()
+    {
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
+        QStringList visited;
+        for (int i = 0; i < TabOrder.size(); ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, TabOrder);
+        QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Control("Button3"));
+    }
+
+    void findComponentIgnoresAsciiCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("edit7") << "edit7" << "Edit7";
+        QTest::newRow("EDIT7") << "EDIT7" << "Edit7";
+        QTest::newRow("eDiT50") << "eDiT50" << "Edit50";
+        QTest::newRow("label13") << "label13" << "Label13";
+        QTest::newRow("edit07") << "edit07" << "";
+        QTest::newRow("edit20") << "edit20" << "";
+        QTest::newRow("edit33") << "edit33" << "";
+        QTest::newRow("edit") << "edit" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("edit7 and a blank") << "edit7 " << "";
+    }
+    void findComponentIgnoresAsciiCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QWidget* component = Form1->FindComponent(name.toStdString());
+        QCOMPARE(component ? component->objectName() : QString(), found);
+    }
+
+    void gridLines_data()
+    {
+        QTest::addColumn<std::function<void()>>("event");
+        QTest::newRow("click") << std::function<void()>([] { QTest::mouseClick(Control("Label1"), Qt::LeftButton); });
+        QTest::newRow("double-click") << std::function<void()>([] {
+            QTest::mouseDClick(Control("Label1"), Qt::LeftButton);
+        });
+        QTest::newRow("mouse enters") << std::function<void()>([] {
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(Control("Label1"), &enter);
+        });
+        QTest::newRow("mouse leaves") << std::function<void()>([] {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(Control("Label1"), &leave);
+        });
+        QTest::newRow("resize") << std::function<void()>([] { Form1->resize(700, 450); });
+    }
+    void gridLines()
+    {
+        QFETCH(std::function<void()>, event);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        // Drawn once at show, when the window gets its first size.
+        QCOMPARE(State.CurRow, 354);
+        Form1->Canvas->Resize(QSize(0, 0));
+        Form1->Canvas->Resize(Form1->size());
+        State.CurRow = 0;
+        event();
+        QCOMPARE(State.CurRow, 354);
+
+        const QImage& canvas = Form1->Canvas->Image();
+        const QImage screen = Form1->grab().toImage();
+        std::set<std::pair<int, int>> diagonal;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const bool black = canvas.pixel(x, y) == qRgb(0, 0, 0);
+                if (OnGridLine(x, y)) {
+                    QVERIFY2(black, qPrintable(QString("no line at %1,%2").arg(x).arg(y)));
+                } else if (black) {
+                    // The diagonal from (0, 0) towards (140, 70): y = x / 2.
+                    QVERIFY2(x < 140 && std::abs(2 * y - x) <= 1, qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
+                    diagonal.insert({x, y});
+                }
+                if (black) QVERIFY2(screen.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QString("covered %1,%2").arg(x).arg(y)));
+            }
+        for (int x = 0; x < 137; ++x)  // from 137 on it may merge into y = 69
+            QVERIFY2(std::count_if(diagonal.begin(), diagonal.end(), [x](auto p) { return p.first == x; }) == 1,
+                     qPrintable(QString("diagonal at x = %1").arg(x)));
+        // End points left out; nothing along the top or left edge beyond the lines.
+        QVERIFY(canvas.pixel(591, 69) != qRgb(0, 0, 0));
+        QVERIFY(canvas.pixel(300, 0) != qRgb(0, 0, 0));
+        QVERIFY(canvas.pixel(0, 30) != qRgb(0, 0, 0));
+        QVERIFY(canvas.pixel(140, 298) != qRgb(0, 0, 0));
+    }
+
+    void headingsTouchNoGridLine()
+    {
+        for (const char* name : {"Label1", "Label2"}) {
+            const QRect area = Control(name)->geometry();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) QVERIFY(!OnGridLine(x, y));
+        }
+        // "Поставщики" below the diagonal y = x / 2, "Потребители" above it.
+        const QRect suppliers = Control("Label1")->geometry();
+        QVERIFY(suppliers.top() > (suppliers.right() + 1) / 2);
+        const QRect consumers = Control("Label2")->geometry();
+        QVERIFY(consumers.bottom() < consumers.left() / 2);
+        QVERIFY(Control("Label12")->geometry().right() < Control("Label13")->x());
+    }
+
+    void resizingMovesNoControl()
+    {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        std::vector<QRect> before;
+        for (int i = 0; i < Form1->ComponentCount(); ++i) before.push_back(Form1->Components(i)->geometry());
+        const auto bars = Form1->findChildren<QScrollBar*>();
+        const auto unchanged = [&] {
+            for (int i = 0; i < Form1->ComponentCount(); ++i)
+                if (Form1->Components(i)->geometry() != before[i]) return false;
+            return true;
+        };
+
+        Form1->resize(1000, 700);
+        QVERIFY(unchanged());
+        QVERIFY(std::all_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isHidden(); }));
+
+        Form1->resize(400, 300);
+        QVERIFY(unchanged());
+        QVERIFY(std::all_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isVisible(); }));
+
+        Form1->resize(686, 435);
+        QVERIFY(unchanged());
+        QVERIFY(std::all_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isHidden(); }));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return RunGuiTest<TestForm>(argc, argv);
+}
+
+#include "tst_form.moc"
