@@ -1,30 +1,15 @@
 // Solves one problem as the Calculate command does and prints the plan, its
 // cost and the loop's counts; with --compare also times the fast and the
 // literal cycle search on the same input.
-#include "solver/solver.h"
+#include "bench/solve.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
-
-constexpr int InputCount = 19;  // 12 costs row by row, 3 stocks, 4 needs
-
-using Input = std::array<int16_t, InputCount>;
-using PlanCells = std::array<int16_t, 12>;
-
-struct Solution {
-    PlanCells plan{};
-    int64_t total = 0;
-    ImproveCounts counts;
-};
 
 int Fail(const std::string& message)
 {
@@ -47,32 +32,6 @@ std::optional<std::string> ParseNumber(const char* text, int16_t& value)
     return std::nullopt;
 }
 
-void StoreInput(const Input& in)
-{
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            State.Cost[i][j] = in[4 * (i - 1) + (j - 1)];
-    for (int i = 1; i <= 3; ++i)
-        State.Supply[i] = in[11 + i];
-    for (int j = 1; j <= 4; ++j)
-        State.Demand[j] = in[14 + j];
-}
-
-// The Calculate command's sequence on a balanced input.
-Solution Solve(const Input& in, CycleSearch search)
-{
-    StoreInput(in);
-    IsBalanced();
-    BuildNorthWestPlan();
-    Solution s;
-    s.counts = ImprovePlan(search);
-    s.total = TotalCost();
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            s.plan[4 * (i - 1) + (j - 1)] = State.Plan[i][j];
-    return s;
-}
-
 void Print(const Solution& s)
 {
     std::printf("plan:");
@@ -80,28 +39,6 @@ void Print(const Solution& s)
         std::printf(" %d", amount);
     std::printf("\ntotal: %lld\npasses: %lld\nshifts: %lld\n", static_cast<long long>(s.total),
                 static_cast<long long>(s.counts.passes), static_cast<long long>(s.counts.shifts));
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-// Median microseconds of one whole solve; repeats until at least 5 runs and
-// half a second have gone by (at most 1001 runs). `last` gets the last result.
-double TimeSolve(const Input& in, CycleSearch search, Solution& last)
-{
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> runs;
-    const auto start = Clock::now();
-    while (runs.size() < 5 || (runs.size() < 1001 && Clock::now() - start < std::chrono::milliseconds(500))) {
-        const auto before = Clock::now();
-        last = Solve(in, search);
-        runs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
-    }
-    return Median(runs);
 }
 
 int Compare(const Input& in)

@@ -1,0 +1,144 @@
+// Searches for the accepted problem on which the improvement loop takes the
+// most passes: stocks and needs 0..32767 that balance, costs over the whole
+// 16-bit range. A seeded hill climb with restarts, so a run can be repeated.
+//
+//   transport-worst [--seed N] [--rounds N] [--steps N]
+//
+// Prints the worst problem found in box order (ready for transport-bench),
+// its pass and shift counts and the median time of one whole solve.
+#include "bench/solve.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+using Random = std::mt19937_64;
+
+int Draw(Random& random, int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+// Costs below 100 can enter the plan; mixing small and full-range costs lets
+// the climb try both kinds of cell.
+int16_t RandomCost(Random& random)
+{
+    return int16_t(Draw(random, 0, 1) ? Draw(random, -32768, 32767) : Draw(random, -100, 200));
+}
+
+// Four needs of at most 32767 each that add up to `total`.
+void SplitNeeds(Random& random, int total, Input& in)
+{
+    int left;
+    do {
+        left = total;
+        for (int j = 0; j < 3; ++j) {
+            in[15 + j] = int16_t(Draw(random, 0, std::min(left, 32767)));
+            left -= in[15 + j];
+        }
+    } while (left > 32767);
+    in[18] = int16_t(left);
+}
+
+Input RandomProblem(Random& random)
+{
+    Input in{};
+    for (int k = 0; k < 12; ++k)
+        in[k] = RandomCost(random);
+    int total = 0;
+    for (int i = 12; i < 15; ++i)
+        total += in[i] = int16_t(Draw(random, 0, 32767));
+    SplitNeeds(random, total, in);
+    return in;
+}
+
+// Moves up to `amount` from box `from` to box `to` (both stocks or both
+// needs), keeping both within 0..32767 so that the problem stays balanced.
+void MoveAmount(Input& in, int from, int to, int amount)
+{
+    amount = std::min({amount, int(in[from]), 32767 - in[to]});
+    in[from] = int16_t(in[from] - amount);
+    in[to] = int16_t(in[to] + amount);
+}
+
+Input Mutate(Input in, Random& random)
+{
+    switch (Draw(random, 0, 3)) {
+    case 0:
+        in[Draw(random, 0, 11)] = RandomCost(random);
+        break;
+    case 1: {
+        int16_t& cost = in[Draw(random, 0, 11)];
+        cost = int16_t(std::clamp(cost + Draw(random, -10, 10), -32768, 32767));
+        break;
+    }
+    case 2:
+        MoveAmount(in, 12 + Draw(random, 0, 2), 12 + Draw(random, 0, 2), Draw(random, 1, 2000));
+        break;
+    default:
+        MoveAmount(in, 15 + Draw(random, 0, 3), 15 + Draw(random, 0, 3), Draw(random, 1, 2000));
+        break;
+    }
+    return in;
+}
+
+int64_t Passes(const Input& in) { return Solve(in).counts.passes; }
+
+struct Found {
+    Input problem{};
+    int64_t passes = -1;
+};
+
+// One climb from a random start: a step is kept when it takes no fewer passes.
+Found Climb(Random& random, int steps)
+{
+    Found current{RandomProblem(random), 0};
+    current.passes = Passes(current.problem);
+    for (int step = 0; step < steps; ++step) {
+        const Input next = Mutate(current.problem, random);
+        const int64_t passes = Passes(next);
+        if (passes >= current.passes)
+            current = {next, passes};
+    }
+    return current;
+}
+
+long Option(int argc, char** argv, const char* name, long fallback)
+{
+    for (int k = 1; k + 1 < argc; ++k)
+        if (std::strcmp(argv[k], name) == 0)
+            return std::strtol(argv[k + 1], nullptr, 10);
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long seed = Option(argc, argv, "--seed", 1);
+    const long rounds = Option(argc, argv, "--rounds", 20);
+    const long steps = Option(argc, argv, "--steps", 2000);
+
+    Random random(seed);
+    Found worst;
+    for (long round = 0; round < rounds; ++round) {
+        const Found found = Climb(random, int(steps));
+        if (found.passes > worst.passes)
+            worst = found;
+    }
+
+    Solution solution;
+    const double solveUs = TimeSolve(worst.problem, FindBestCycle, solution);
+    std::printf("problem:");
+    for (int16_t number : worst.problem)
+        std::printf(" %d", number);
+    std::printf("\npasses: %lld\nshifts: %lld\nsolve_us: %.1f\n",
+                static_cast<long long>(solution.counts.passes),
+                static_cast<long long>(solution.counts.shifts), solveUs);
+    return 0;
+}
