@@ -196,6 +196,8 @@ private slots:
         Click(Form1->Button1);
         QVERIFY2(timer.elapsed() < 500, qPrintable(QString("%1 ms").arg(timer.elapsed())));
         QCOMPARE(Result(), QString("|1386||1|74|4246|1985||6900|||1521 / 16113 / 622609"));
+        // A number wider than its box shows its first digits.
+        QCOMPARE(Box(22)->cursorPosition(), 0);
     }
 
     void clearEmptiesEveryBoxAndKeepsTheCost()
