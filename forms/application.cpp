@@ -36,7 +36,6 @@ void TApplication::Adopt(QWidget* form)
 
 void TApplication::Run()
 {
-    if (!mainForm_) return;
     mainForm_->show();
     running_ = true;
     qt_->exec();

@@ -25,7 +25,6 @@ const std::pair<const char*, QPalette::ColorRole> SystemColours[] = {
     {"clWindow", QPalette::Base},
     {"clInfoBk", QPalette::ToolTipBase},
     {"clHighlightText", QPalette::HighlightedText},
-    {"clWindowText", QPalette::WindowText},
 };
 
 QPalette::ColorRole SystemColour(const QString& name)

@@ -22,7 +22,7 @@ class TCanvas;
 //   Left, Top       the window's screen position (the form only)
 //   FontHeight      character height in pixels, negative: -43 is 43 pixels
 //   Color           background as a system colour: clBtnFace, clWindow,
-//                   clInfoBk, clHighlightText, clWindowText
+//                   clInfoBk, clHighlightText
 //   OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnResize
 //                   the name of the handler, a slot `void Name(QObject* Sender)`
 //                   of the derived class

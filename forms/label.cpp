@@ -4,11 +4,6 @@
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
-std::string TLabel::Caption() const
-{
-    return text().toStdString();
-}
-
 void TLabel::SetCaption(const std::string& caption)
 {
     setText(QString::fromStdString(caption));

@@ -11,7 +11,6 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
 protected:

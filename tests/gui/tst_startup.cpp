@@ -6,6 +6,8 @@
 #include "app/program.h"
 #include "forms/application.h"
 #include "forms/exception.h"
+#include "forms/button.h"
+#include "forms/edit.h"
 #include "forms/form.h"
 #include "ui/unit1.h"
 
@@ -64,7 +66,7 @@ private slots:
         QCOMPARE(seen.text, QString());
     }
 
-    // Last: Run tears the application down when it ends.
+    // Run tears the application down when it ends; RunProgram makes a new one.
     void closingTheWindowEndsWithZero()
     {
         bool shown = false;
@@ -74,6 +76,23 @@ private slots:
         });
         QCOMPARE(RunProgram(Form1), 0);
         QVERIFY(shown);
+    }
+
+    void closingTheWindowWhileAnErrorBoxIsOpen()
+    {
+        Application->Initialize();  // the last Run tore it down; the timers need it
+        bool boxOpen = false;
+        BoxWatcher watcher([&](QMessageBox* box) {
+            boxOpen = box->isVisible();
+            Form1->close();
+        });
+        QTimer::singleShot(0, [] {
+            Form1->Edit1->clear();
+            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        });
+        QCOMPARE(RunProgram(Form1), 0);
+        QVERIFY(boxOpen);
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }
 };
 
