@@ -31,7 +31,7 @@ QPalette::ColorRole SystemColour(const QString& name)
 {
     for (const auto& [colourName, role] : SystemColours)
         if (name == QLatin1String(colourName)) return role;
-    throw Exception("Unknown colour " + name.toStdString());
+    throw Exception("Неизвестный цвет " + name.toStdString());
 }
 
 char AsciiLower(char c)
@@ -106,7 +106,7 @@ QWidget* TForm::FindComponent(const std::string& name) const
 
 void TForm::MissingControl(const char* name)
 {
-    throw Exception(std::string("The form has no control ") + name);
+    throw Exception(std::string("На форме нет элемента ") + name);
 }
 
 void TForm::ApplyProperties(QWidget* widget)
@@ -140,7 +140,7 @@ void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
         if (!name.isValid()) continue;
         const QByteArray signature = name.toString().toLatin1() + "(QObject*)";
         const int index = handlers.indexOfSlot(signature);
-        if (index < 0) throw Exception("The form has no handler " + name.toString().toStdString());
+        if (index < 0) throw Exception("У формы нет обработчика " + name.toString().toStdString());
         bindings_[{widget, event}] = handlers.method(index);
 
         auto* button = qobject_cast<QAbstractButton*>(widget);

@@ -51,7 +51,7 @@ private:
     {
         const std::string name = "edit" + IntToStr(number);
         auto* box = dynamic_cast<TEdit*>(form_.FindComponent(name));
-        if (!box) throw Exception("The form has no edit box " + name);
+        if (!box) throw Exception("На форме нет поля " + name);
         return box;
     }
 

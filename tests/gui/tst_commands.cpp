@@ -294,7 +294,7 @@ private slots:
         const SeenBox seen = AnswerBox([] { Click(Form1->Button1); });
         QCOMPARE(seen.caption, QString("tst_commands"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, QString("The form has no edit box edit7"));
+        QCOMPARE(seen.text, QString("На форме нет поля edit7"));
         QVERIFY(seen.modal);
         QVERIFY(Form1->isVisible());
         Form1->findChild<TEdit*>("Renamed")->setObjectName("Edit7");

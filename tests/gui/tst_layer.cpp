@@ -77,6 +77,13 @@ public slots:
 
 Fixture* Form = nullptr;
 
+// A form whose field names a control that its description lacks.
+class MissingControl : public TForm {
+public:
+    MissingControl() : TForm(staticMetaObject, LoadFixture), Edit9(Control<TEdit>("Edit9")) {}
+    TEdit* const Edit9;
+};
+
 class TestLayer : public QObject {
     Q_OBJECT
 private:
@@ -206,8 +213,8 @@ private slots:
         QTest::addColumn<QString>("handler");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<std::string>("message");
-        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << std::string("The form has no handler Nowhere");
-        QTest::newRow("colour") << "Count" << "clPurple" << std::string("Unknown colour clPurple");
+        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << std::string("У формы нет обработчика Nowhere");
+        QTest::newRow("colour") << "Count" << "clPurple" << std::string("Неизвестный цвет clPurple");
     }
     void missingHandlerOrColourFailsTheForm()
     {
@@ -225,6 +232,18 @@ private slots:
         }
         QCOMPARE(failed, nullptr);
         QCOMPARE(Application->MainForm(), Form);
+    }
+
+    void fieldWithoutItsControlFailsTheForm()
+    {
+        MissingControl* failed = nullptr;
+        try {
+            Application->CreateForm(failed);
+            QFAIL("no exception");
+        } catch (const Exception& e) {
+            QCOMPARE(e.Message, std::string("На форме нет элемента Edit9"));
+        }
+        QCOMPARE(failed, nullptr);
     }
 
     void storedFontHeightAndColour()
