@@ -78,9 +78,9 @@ public slots:
 Fixture* Form = nullptr;
 
 // A form whose field names a control that its description lacks.
-class MissingControl : public TForm {
+class LackingControl : public Fixture {
 public:
-    MissingControl() : TForm(staticMetaObject, LoadFixture), Edit9(Control<TEdit>("Edit9")) {}
+    LackingControl() : Edit9(Control<TEdit>("Edit9")) {}
     TEdit* const Edit9;
 };
 
@@ -236,12 +236,12 @@ private slots:
 
     void fieldWithoutItsControlFailsTheForm()
     {
-        MissingControl* failed = nullptr;
+        LackingControl* failed = nullptr;
         try {
             Application->CreateForm(failed);
             QFAIL("no exception");
         } catch (const Exception& e) {
-            QCOMPARE(e.Message, std::string("На форме нет элемента Edit9"));
+            QCOMPARE(QString::fromStdString(e.Message), QString("На форме нет элемента Edit9"));
         }
         QCOMPARE(failed, nullptr);
     }
