@@ -12,7 +12,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -186,15 +185,13 @@ private slots:
         QCOMPARE(Result(), QString("||||||||||| / 0 / 0"));
     }
 
-    void longestExampleAnswersAtOnce()
+    // How fast it answers is transport-bench's to measure, not a test's.
+    void longestExampleShowsTheExactCost()
     {
         SetBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
                  {"91", "30", "48", "10", "90", "58", "22", "65", "41", "39", "45", "1", "1387", "6305", "8421",
                   "6974", "5632", "1985", "1522"});
-        QElapsedTimer timer;
-        timer.start();
         Click(Form1->Button1);
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString("%1 ms").arg(timer.elapsed())));
         QCOMPARE(Result(), QString("|1386||1|74|4246|1985||6900|||1521 / 16113 / 622609"));
         // A number wider than its box shows its first digits.
         QCOMPARE(Box(22)->cursorPosition(), 0);
