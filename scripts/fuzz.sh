@@ -12,8 +12,14 @@ CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-fuzz -j"$(nproc)" --target fuzz-conversion fuzz-calculate
 for target in conversion calculate; do
   work=$(mktemp -d)  # new inputs go here; the committed seeds stay as they are
+  log=build-fuzz/fuzz-$target.log
   echo "fuzz-$target: ${seconds} s"
-  build-fuzz/fuzz/fuzz-$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" fuzz/corpus/$target
+  if ! build-fuzz/fuzz/fuzz-$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" fuzz/corpus/$target >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz-$target found a fault; the input is in build-fuzz/"
+    exit 1
+  fi
+  grep -E '^(Done|stat::)' "$log"
   rm -rf "$work"
 done
