@@ -12,6 +12,8 @@
 #include "ui/random_example.h"
 #include "ui_unit1.h"
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -30,7 +32,7 @@ public:
     std::string BoxText(int number) override { return Box(number)->Text(); }
     void SetBoxText(int number, const std::string& text) override { Box(number)->SetText(text); }
     void ShowTotal(const std::string& text) override { form_.Edit50->SetText(text); }
-    void ShowCost(const std::string& text) override { form_.Label13->SetCaption(text); }
+    void ShowCost(const std::string& text) override { form_.ShowCost(text); }
     void ShowError(const std::string& message) override
     {
         MessageBoxA(nullptr, message, "Ошибка!!!", MB_OK | MB_ICONERROR);
@@ -110,8 +112,17 @@ TForm1::TForm1()
       Label12(Control<TLabel>("Label12")),
       Label13(Control<TLabel>("Label13")),
       Label14(Control<TLabel>("Label14")),
-      Button3(Control<TButton>("Button3"))
+      Button3(Control<TButton>("Button3")),
+      costUnitLeft_(Label14->x())
 {
+}
+
+void TForm1::ShowCost(const std::string& text)
+{
+    constexpr int Gap = 4;  // as between the form's own "1380" and "у.е."
+    Label13->SetCaption(text);
+    const int clear = Label13->geometry().right() + 1 + Gap;
+    Label14->move(std::max(costUnitLeft_, clear), Label14->y());
 }
 
 void TForm1::Label1Click(QObject*)

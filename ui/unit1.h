@@ -2,6 +2,8 @@
 
 #include "forms/form.h"
 
+#include <string>
+
 class TButton;
 class TEdit;
 class TLabel;
@@ -63,6 +65,10 @@ public:
     TLabel* const Label14;
     TButton* const Button3;
 
+    // Shows the total delivery cost in Label13; a cost too long for the gap
+    // before "у.е." moves that label to the right rather than run into it.
+    void ShowCost(const std::string& text);
+
 public slots:
     // Draws the table's grid lines on the form's canvas.
     void Label1Click(QObject* Sender);
@@ -72,6 +78,9 @@ public slots:
     void Button1Click(QObject* Sender);
     // Fills the costs, stocks, needs and total with a random balanced problem.
     void Button3Click(QObject* Sender);
+
+private:
+    const int costUnitLeft_;  // where the form places Label14
 };
 
 extern TForm1* Form1;

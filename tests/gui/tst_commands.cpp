@@ -86,6 +86,7 @@ private slots:
         QCOMPARE(Accessible(Form1, "1380")->object(), Form1->Label13);
         // The label grew with its caption and stands clear of "у.е.".
         QVERIFY(Form1->Label13->geometry().right() < Form1->Label14->x());
+        QCOMPARE(Form1->Label14->x(), 456);
     }
 
     void calculateTwiceShowsTheSame()
@@ -195,6 +196,14 @@ private slots:
         QCOMPARE(Result(), QString("|1386||1|74|4246|1985||6900|||1521 / 16113 / 622609"));
         // A number wider than its box shows its first digits.
         QCOMPARE(Box(22)->cursorPosition(), 0);
+        // The long cost pushes "у.е." aside; a short one brings it back.
+        QVERIFY(Form1->Label13->geometry().right() < Form1->Label14->x());
+        QVERIFY(Form1->Label14->x() > 456);
+        SetBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                 {"2", "3", "1", "5", "4", "6", "2", "2", "5", "2", "3", "6", "250", "180", "220",
+                  "230", "120", "140", "160"});
+        Click(Form1->Button1);
+        QCOMPARE(Form1->Label14->x(), 456);
     }
 
     void clearEmptiesEveryBoxAndKeepsTheCost()
