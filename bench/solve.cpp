@@ -4,20 +4,9 @@
 #include <chrono>
 #include <vector>
 
-void StoreInput(const Input& in)
-{
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            State.Cost[i][j] = in[4 * (i - 1) + (j - 1)];
-    for (int i = 1; i <= 3; ++i)
-        State.Supply[i] = in[11 + i];
-    for (int j = 1; j <= 4; ++j)
-        State.Demand[j] = in[14 + j];
-}
-
 Solution Solve(const Input& in, CycleSearch search)
 {
-    StoreInput(in);
+    LoadProblem(ProblemFromNumbers(in));
     IsBalanced();
     BuildNorthWestPlan();
     Solution s;

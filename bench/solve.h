@@ -1,12 +1,13 @@
 #pragma once
 
+#include "solver/problem.h"
 #include "solver/solver.h"
 
 #include <array>
 #include <cstdint>
 
-// One problem as the box order gives it: 12 costs row by row, 3 stocks, 4 needs.
-constexpr int InputCount = 19;
+// One problem as its 19 numbers in their usual order.
+constexpr int InputCount = ProblemNumbers;
 using Input = std::array<int16_t, InputCount>;
 using PlanCells = std::array<int16_t, 12>;
 
@@ -16,7 +17,6 @@ struct Solution {
     ImproveCounts counts;
 };
 
-void StoreInput(const Input& in);
 // The Calculate command's sequence on a balanced input.
 Solution Solve(const Input& in, CycleSearch search = FindBestCycle);
 // Median microseconds of one whole solve over repeated runs; `last` gets the

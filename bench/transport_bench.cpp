@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         if (in[k] < 0)
             return Fail("negative stock or need: " + std::to_string(in[k]));
 
-    StoreInput(in);
+    LoadProblem(ProblemFromNumbers(in));
     if (!IsBalanced())
         return Fail("stocks total " + std::to_string(State.BestGain) + " differs from needs total " +
                       std::to_string(State.DemandTotal));

@@ -2,6 +2,14 @@
 
 #include <string>
 
+// The form's box numbers; box n is the edit box named "Edit" followed by n.
+constexpr int CostBox(int row, int col) { return 4 * (row - 1) + col; }  // 1..12
+constexpr int StockBox(int row) { return 12 + row; }                      // 13..15
+constexpr int NeedBox(int col) { return 15 + col; }                       // 16..19
+constexpr int PlanBox(int row, int col) { return 20 + CostBox(row, col); } // 21..32
+constexpr int TotalBox = 50;
+constexpr int InputBoxes = 19;  // boxes 1..19 hold the problem
+
 // What the Calculate command needs of the main form. The window implements it
 // over its edit boxes; tools without a window implement it over plain strings.
 class CalculateForm {

@@ -3,9 +3,12 @@
 // Small helpers that load a problem or a plan into the solver's one record and
 // read it back, so that test data can be written as rows of plain numbers.
 
+#include "solver/problem.h"
 #include "solver/solver.h"
 
 #include <QList>
+
+#include <array>
 
 using Cells = QList<int>;  // a 3 x 4 table row by row, or a short list of numbers
 
@@ -35,11 +38,12 @@ inline Cells Table(const int16_t (&table)[4][5])
 
 inline void LoadProblem(const Cells& costs, const Cells& stocks, const Cells& needs)
 {
-    SetTable(State.Cost, costs);
-    for (int i = 1; i <= 3; ++i)
-        State.Supply[i] = static_cast<int16_t>(stocks[i - 1]);
-    for (int j = 1; j <= 4; ++j)
-        State.Demand[j] = static_cast<int16_t>(needs[j - 1]);
+    std::array<int16_t, ProblemNumbers> numbers{};
+    int16_t* next = numbers.data();
+    for (const Cells* part : {&costs, &stocks, &needs})
+        for (int value : *part)
+            *next++ = static_cast<int16_t>(value);
+    LoadProblem(ProblemFromNumbers(numbers));
 }
 
 inline Cells Steps(const int16_t (&steps)[7])
