@@ -1,5 +1,5 @@
-#include "app/program.h"
-#include "ui/unit1.h"
+#include "program.h"
+#include "unit1.h"
 
 int main()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/application.h"
-#include "forms/exception.h"
+#include "application.h"
+#include "exception.h"
 
 // The program's start-up: creates the main form of class F into `form` and
 // runs the application until the form is closed. An exception that escapes

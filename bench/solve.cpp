@@ -1,4 +1,6 @@
-#include "bench/solve.h"
+#include "solve.h"
+
+#include "calculate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +16,7 @@ Solution Solve(const Input& in, CycleSearch search)
     s.total = TotalCost();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            s.plan[4 * (i - 1) + (j - 1)] = State.Plan[i][j];
+            s.plan[CostBox(i, j) - 1] = State.Plan[i][j];
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "solver/problem.h"
-#include "solver/solver.h"
+#include "problem.h"
+#include "solver.h"
 
 #include <array>
 #include <cstdint>

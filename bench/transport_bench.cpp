@@ -1,7 +1,7 @@
 // Solves one problem as the Calculate command does and prints the plan, its
 // cost and the loop's counts; with --compare also times the fast and the
 // literal cycle search on the same input.
-#include "bench/solve.h"
+#include "solve.h"
 
 #include <charconv>
 #include <cstdio>

@@ -6,7 +6,7 @@
 //
 // Prints the worst problem found in box order (ready for transport-bench),
 // its pass and shift counts and the median time of one whole solve.
-#include "bench/solve.h"
+#include "solve.h"
 
 #include <algorithm>
 #include <cstdio>

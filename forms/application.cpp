@@ -1,6 +1,6 @@
-#include "forms/application.h"
+#include "application.h"
 
-#include "forms/exception.h"
+#include "exception.h"
 
 #include <QApplication>
 #include <QFont>

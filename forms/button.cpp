@@ -1,3 +1,3 @@
-#include "forms/button.h"
+#include "button.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {}

@@ -1,4 +1,4 @@
-#include "forms/canvas.h"
+#include "canvas.h"
 
 #include <QPainter>
 #include <QRect>

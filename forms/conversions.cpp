@@ -1,4 +1,4 @@
-#include "forms/conversions.h"
+#include "conversions.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "forms/edit.h"
+#include "edit.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 

@@ -1,4 +1,4 @@
-#include "forms/exception.h"
+#include "exception.h"
 
 #include <utility>
 

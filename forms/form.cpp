@@ -1,8 +1,8 @@
-#include "forms/form.h"
+#include "form.h"
 
-#include "forms/application.h"
-#include "forms/canvas.h"
-#include "forms/exception.h"
+#include "application.h"
+#include "canvas.h"
+#include "exception.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>

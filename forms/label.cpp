@@ -1,4 +1,4 @@
-#include "forms/label.h"
+#include "label.h"
 
 #include <QEvent>
 

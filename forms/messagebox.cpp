@@ -1,4 +1,4 @@
-#include "forms/messagebox.h"
+#include "messagebox.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

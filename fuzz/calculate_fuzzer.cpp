@@ -5,10 +5,10 @@
 // Every run must end with exactly one of the command's messages, the one that
 // the plain conversion model predicts, or with a plan that ships every stock
 // to every need with no negative amount, and the boxes must show that plan.
-#include "forms/conversions.h"
-#include "fuzz/conversion_model.h"
-#include "solver/solver.h"
-#include "ui/calculate.h"
+#include "calculate.h"
+#include "conversion_model.h"
+#include "conversions.h"
+#include "solver.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +18,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr int InputBoxes = 19;
 
 void Check(bool condition)
 {
@@ -40,7 +38,7 @@ public:
     }
     void SetBoxText(int number, const std::string& text) override
     {
-        Check(number >= 21 && number <= 32);
+        Check(number >= PlanBox(1, 1) && number <= PlanBox(3, 4));
         ++writes;
         boxes[number] = text;
     }
@@ -65,11 +63,11 @@ std::optional<std::string_view> ExpectedMessage(const RecordingForm& form,
         if (*value < -32768 || *value > 32767) return OutOfRangeMessage;
         values[box] = *value;
     }
-    if (std::any_of(values.begin() + 13, values.end(), [](int64_t v) { return v < 0; }))
+    if (std::any_of(values.begin() + StockBox(1), values.end(), [](int64_t v) { return v < 0; }))
         return NegativeAmountMessage;
     int64_t stocks = 0, needs = 0;
-    for (int i = 1; i <= 3; ++i) stocks += values[12 + i];
-    for (int j = 1; j <= 4; ++j) needs += values[15 + j];
+    for (int i = 1; i <= 3; ++i) stocks += values[StockBox(i)];
+    for (int j = 1; j <= 4; ++j) needs += values[NeedBox(j)];
     if (stocks != needs) return UnbalancedMessage;
     return std::nullopt;
 }
@@ -82,13 +80,13 @@ void CheckSolved(const RecordingForm& form, const std::array<int64_t, 20>& value
         for (int j = 1; j <= 4; ++j) {
             const int64_t amount = State.Plan[i][j];
             Check(amount >= 0);
-            Check(form.boxes[20 + 4 * (i - 1) + j] == (amount ? IntToStr(amount) : ""));
+            Check(form.boxes[PlanBox(i, j)] == (amount ? IntToStr(amount) : ""));
             rowSum[i] += amount;
             colSum[j] += amount;
-            cost += amount * values[4 * (i - 1) + j];
+            cost += amount * values[CostBox(i, j)];
         }
-    for (int i = 1; i <= 3; ++i) Check(rowSum[i] == values[12 + i]), total += values[12 + i];
-    for (int j = 1; j <= 4; ++j) Check(colSum[j] == values[15 + j]);
+    for (int i = 1; i <= 3; ++i) Check(rowSum[i] == values[StockBox(i)]), total += values[StockBox(i)];
+    for (int j = 1; j <= 4; ++j) Check(colSum[j] == values[NeedBox(j)]);
     Check(form.total == IntToStr(total));
     Check(form.cost == IntToStr(cost));
 }

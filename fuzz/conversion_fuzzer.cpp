@@ -1,7 +1,7 @@
 // Feeds arbitrary texts to the box conversion and holds it against the plain
 // model beside it: both must accept the same texts with the same values.
-#include "forms/conversions.h"
-#include "fuzz/conversion_model.h"
+#include "conversion_model.h"
+#include "conversions.h"
 
 #include <cstdlib>
 #include <string>

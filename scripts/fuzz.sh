@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a
+# Builds the libFuzzer targets with clang in build-fuzz/ and replays their seed
+# corpora (the fuzz workflow of CMakePresets.json), then runs each for a
 # bounded time (seconds, default 60) from its seed corpus; any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 scripts/deps.sh clang libclang-rt-dev
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g"
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTRANSPORT_BUILD_FUZZERS=ON -DTRANSPORT_BUILD_GUI=OFF -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build build-fuzz -j"$(nproc)" --target fuzz-conversion fuzz-calculate
+cmake --workflow --preset fuzz
 for target in conversion calculate; do
   work=$(mktemp -d)  # new inputs go here; the committed seeds stay as they are
   log=build-fuzz/fuzz-$target.log
   echo "fuzz-$target: ${seconds} s"
-  if ! build-fuzz/fuzz/fuzz-$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! build-fuzz/bin/fuzz-$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" fuzz/corpus/$target >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz-$target found a fault; the input is in build-fuzz/"

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target transport
-exec build/app/transport
+cmake --preset release >/dev/null
+cmake --build --preset release --target transport
+exec build/bin/transport

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Builds the program, starts it on a virtual X display, presses Calculate on the
 # example it opens with and saves the window as docs/screenshot.png.
-# Usage: scripts/screenshot.sh [output.png]   (BUILD_DIR overrides build/)
+# Usage: scripts/screenshot.sh [output.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=${1:-docs/screenshot.png}
-build=${BUILD_DIR:-build}
 
 scripts/deps.sh xvfb xdotool imagemagick
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j"$(nproc)" --target transport
+cmake --preset release >/dev/null
+cmake --build --preset release --target transport
 
 display=99
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
@@ -23,7 +22,7 @@ Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp &
 pids+=($!)
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$build/app/transport" &
+build/bin/transport &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "Транспортная задача" | head -n 1)
 

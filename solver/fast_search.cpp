@@ -1,4 +1,4 @@
-#include "solver/solver.h"
+#include "solver.h"
 
 // The fast search visits only the closed paths, in the order of the literal
 // enumeration, and keeps the first of the most negative gains as it does.

@@ -1,4 +1,4 @@
-#include "solver/solver.h"
+#include "solver.h"
 
 // Walks a path stored in BestSteps from the cursor cell: a row move lands on
 // a minus cell, the column move after it on a plus cell. The walk is back at

@@ -1,4 +1,4 @@
-#include "solver/solver.h"
+#include "solver.h"
 
 // Stores into the 16-bit cells keep the low 16 bits of the int result.
 void NorthWestStep(int row, int column)

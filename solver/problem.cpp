@@ -1,6 +1,6 @@
-#include "solver/problem.h"
+#include "problem.h"
 
-#include "solver/solver.h"
+#include "solver.h"
 
 Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
 {

@@ -1,7 +1,7 @@
-#include "ui/calculate.h"
+#include "calculate.h"
 
-#include "forms/conversions.h"
-#include "solver/solver.h"
+#include "conversions.h"
+#include "solver.h"
 
 #include <cstdint>
 
@@ -21,7 +21,7 @@ const char* BoxError(const std::string& text)
 // Checks boxes 1..19 in order and reports the first bad one.
 bool ValidateBoxes(CalculateForm& form)
 {
-    for (State.CurRow = 1; State.CurRow <= 19; ++State.CurRow) {
+    for (State.CurRow = 1; State.CurRow <= InputBoxes; ++State.CurRow) {
         if (const char* message = BoxError(form.BoxText(State.CurRow))) {
             form.ShowError(message);
             return false;
@@ -67,7 +67,7 @@ bool HasNegativeAmount()
 template <typename Write>
 void ForEachPlanBox(Write write)
 {
-    State.StepIndex = 21;
+    State.StepIndex = PlanBox(1, 1);
     for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
         for (State.CurCol = 1; State.CurCol <= 4; ++State.CurCol, ++State.StepIndex)
             write(State.StepIndex, State.Plan[State.CurRow][State.CurCol]);

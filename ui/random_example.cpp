@@ -1,8 +1,8 @@
-#include "ui/random_example.h"
+#include "random_example.h"
 
-#include "forms/conversions.h"
-#include "solver/solver.h"
-#include "ui/random.h"
+#include "conversions.h"
+#include "random.h"
+#include "solver.h"
 
 #include <cstdint>
 

@@ -1,136 +1,128 @@
-#include "forms/conversions.h"
+#include "conversions.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstdint>
 #include <limits>
 
 class TestConversions : public QObject {
     Q_OBJECT
-
 private slots:
-    void acceptsIntegerTexts_data();
-    void acceptsIntegerTexts();
-    void refusesOtherTexts_data();
-    void refusesOtherTexts();
-    void writesPlainDecimal_data();
-    void writesPlainDecimal();
+    void acceptsIntegerTexts_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("plain") << QByteArray("12") << 12;
+        QTest::newRow("leading blanks") << QByteArray("   12") << 12;
+        QTest::newRow("plus sign") << QByteArray("+5") << 5;
+        QTest::newRow("minus sign") << QByteArray("-3") << -3;
+        QTest::newRow("blanks before sign") << QByteArray("  -3") << -3;
+        QTest::newRow("minus zero") << QByteArray("-0") << 0;
+        QTest::newRow("leading zeros are decimal") << QByteArray("007") << 7;
+        QTest::newRow("08 is not octal") << QByteArray("08") << 8;
+        QTest::newRow("int32 max") << QByteArray("2147483647") << std::numeric_limits<int32_t>::max();
+        QTest::newRow("int32 min") << QByteArray("-2147483648") << std::numeric_limits<int32_t>::min();
+        QTest::newRow("int32 max with zeros") << QByteArray("+0000000002147483647") << 2147483647;
+        QTest::newRow("dollar") << QByteArray("$1F") << 31;
+        QTest::newRow("x") << QByteArray("x1F") << 31;
+        QTest::newRow("X, lower-case digits") << QByteArray("X1f") << 31;
+        QTest::newRow("0x") << QByteArray("0x10") << 16;
+        QTest::newRow("0X") << QByteArray("0X10") << 16;
+        QTest::newRow("blanks before hex") << QByteArray("  $A") << 10;
+        QTest::newRow("hex zero") << QByteArray("$0") << 0;
+        QTest::newRow("all hex letters") << QByteArray("$abcDEF") << 0xABCDEF;
+        QTest::newRow("hex FFFFFFFF is -1") << QByteArray("$FFFFFFFF") << -1;
+        QTest::newRow("hex 80000000 is int32 min") << QByteArray("0x80000000")
+                                                   << std::numeric_limits<int32_t>::min();
+        QTest::newRow("hex 7FFFFFFF is int32 max") << QByteArray("$7FFFFFFF") << 2147483647;
+        QTest::newRow("leading hex zeros don't count") << QByteArray("$00000000FFFFFFFF") << -1;
+    }
+
+    void acceptsIntegerTexts()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, expected);
+        int32_t value = 12345;
+        QVERIFY(TryStrToInt(text.toStdString(), value));
+        QCOMPARE(value, expected);
+    }
+
+    void refusesOtherTexts_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("one blank") << QByteArray(" ");
+        QTest::newRow("blanks only") << QByteArray("    ");
+        QTest::newRow("trailing blank") << QByteArray("12 ");
+        QTest::newRow("blank inside") << QByteArray("1 2");
+        QTest::newRow("leading tab") << QByteArray("\t12");
+        QTest::newRow("trailing tab") << QByteArray("12\t");
+        QTest::newRow("leading line feed") << QByteArray("\n12");
+        QTest::newRow("no-break space") << QByteArray("\xC2\xA0" "12");
+        QTest::newRow("plus alone") << QByteArray("+");
+        QTest::newRow("minus alone") << QByteArray("-");
+        QTest::newRow("blank after sign") << QByteArray("- 3");
+        QTest::newRow("two signs") << QByteArray("+-1");
+        QTest::newRow("dollar alone") << QByteArray("$");
+        QTest::newRow("x alone") << QByteArray("x");
+        QTest::newRow("0x alone") << QByteArray("0x");
+        QTest::newRow("blank after prefix") << QByteArray("$ 1");
+        QTest::newRow("minus before dollar") << QByteArray("-$1");
+        QTest::newRow("plus before 0x") << QByteArray("+0x10");
+        QTest::newRow("minus before x") << QByteArray("-x1");
+        QTest::newRow("zero before 0x") << QByteArray("00x1");
+        QTest::newRow("two prefixes") << QByteArray("$x1");
+        QTest::newRow("not a hex digit") << QByteArray("$1G");
+        QTest::newRow("decimal point") << QByteArray("1.5");
+        QTest::newRow("trailing point") << QByteArray("1.");
+        QTest::newRow("comma") << QByteArray("1,5");
+        QTest::newRow("exponent") << QByteArray("1e3");
+        QTest::newRow("letters") << QByteArray("abc");
+        QTest::newRow("hex digits without prefix") << QByteArray("1F");
+        QTest::newRow("trailing letter") << QByteArray("12a");
+        QTest::newRow("full-width digit") << QByteArray("\xEF\xBC\x91");
+        QTest::newRow("int32 max + 1") << QByteArray("2147483648");
+        QTest::newRow("int32 min - 1") << QByteArray("-2147483649");
+        QTest::newRow("far out of range") << QByteArray("99999999999999999999");
+        QTest::newRow("nine hex digits") << QByteArray("$100000000");
+        QTest::newRow("nine hex digits, leading zero") << QByteArray("0x0100000000");
+    }
+
+    void refusesOtherTexts()
+    {
+        QFETCH(QByteArray, text);
+        int32_t value = 12345;
+        QVERIFY(!TryStrToInt(text.toStdString(), value));
+        QCOMPARE(value, 12345);
+    }
+
+    void writesPlainDecimal_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("zero") << qint64(0) << QByteArray("0");
+        QTest::newRow("positive") << qint64(650) << QByteArray("650");
+        QTest::newRow("negative") << qint64(-7) << QByteArray("-7");
+        QTest::newRow("no group separators") << qint64(622609) << QByteArray("622609");
+        QTest::newRow("int16 min") << qint64(-32768) << QByteArray("-32768");
+        QTest::newRow("int32 max") << qint64(2147483647) << QByteArray("2147483647");
+        QTest::newRow("int64 min") << std::numeric_limits<qint64>::min()
+                                   << QByteArray("-9223372036854775808");
+        QTest::newRow("int64 max") << std::numeric_limits<qint64>::max()
+                                   << QByteArray("9223372036854775807");
+    }
+
+    void writesPlainDecimal()
+    {
+        QFETCH(qint64, value);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(IntToStr(value)), expected);
+    }
 };
-
-void TestConversions::acceptsIntegerTexts_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("zero") << QByteArray("0") << 0;
-    QTest::newRow("plain") << QByteArray("12") << 12;
-    QTest::newRow("leading blanks") << QByteArray("   12") << 12;
-    QTest::newRow("plus sign") << QByteArray("+5") << 5;
-    QTest::newRow("minus sign") << QByteArray("-3") << -3;
-    QTest::newRow("blanks before sign") << QByteArray("  -3") << -3;
-    QTest::newRow("minus zero") << QByteArray("-0") << 0;
-    QTest::newRow("leading zeros are decimal") << QByteArray("007") << 7;
-    QTest::newRow("08 is not octal") << QByteArray("08") << 8;
-    QTest::newRow("int32 max") << QByteArray("2147483647") << std::numeric_limits<int32_t>::max();
-    QTest::newRow("int32 min") << QByteArray("-2147483648") << std::numeric_limits<int32_t>::min();
-    QTest::newRow("int32 max with zeros") << QByteArray("+0000000002147483647") << 2147483647;
-    QTest::newRow("dollar") << QByteArray("$1F") << 31;
-    QTest::newRow("x") << QByteArray("x1F") << 31;
-    QTest::newRow("X, lower-case digits") << QByteArray("X1f") << 31;
-    QTest::newRow("0x") << QByteArray("0x10") << 16;
-    QTest::newRow("0X") << QByteArray("0X10") << 16;
-    QTest::newRow("blanks before hex") << QByteArray("  $A") << 10;
-    QTest::newRow("hex zero") << QByteArray("$0") << 0;
-    QTest::newRow("all hex letters") << QByteArray("$abcDEF") << 0xABCDEF;
-    QTest::newRow("hex FFFFFFFF is -1") << QByteArray("$FFFFFFFF") << -1;
-    QTest::newRow("hex 80000000 is int32 min") << QByteArray("0x80000000")
-                                               << std::numeric_limits<int32_t>::min();
-    QTest::newRow("hex 7FFFFFFF is int32 max") << QByteArray("$7FFFFFFF") << 2147483647;
-    QTest::newRow("leading hex zeros don't count") << QByteArray("$00000000FFFFFFFF") << -1;
-}
-
-void TestConversions::acceptsIntegerTexts()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(int, expected);
-    int32_t value = 12345;
-    QVERIFY(TryStrToInt(text.toStdString(), value));
-    QCOMPARE(value, expected);
-}
-
-void TestConversions::refusesOtherTexts_data()
-{
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("one blank") << QByteArray(" ");
-    QTest::newRow("blanks only") << QByteArray("    ");
-    QTest::newRow("trailing blank") << QByteArray("12 ");
-    QTest::newRow("blank inside") << QByteArray("1 2");
-    QTest::newRow("leading tab") << QByteArray("\t12");
-    QTest::newRow("trailing tab") << QByteArray("12\t");
-    QTest::newRow("leading line feed") << QByteArray("\n12");
-    QTest::newRow("no-break space") << QByteArray("\xC2\xA0" "12");
-    QTest::newRow("plus alone") << QByteArray("+");
-    QTest::newRow("minus alone") << QByteArray("-");
-    QTest::newRow("blank after sign") << QByteArray("- 3");
-    QTest::newRow("two signs") << QByteArray("+-1");
-    QTest::newRow("dollar alone") << QByteArray("$");
-    QTest::newRow("x alone") << QByteArray("x");
-    QTest::newRow("0x alone") << QByteArray("0x");
-    QTest::newRow("blank after prefix") << QByteArray("$ 1");
-    QTest::newRow("minus before dollar") << QByteArray("-$1");
-    QTest::newRow("plus before 0x") << QByteArray("+0x10");
-    QTest::newRow("minus before x") << QByteArray("-x1");
-    QTest::newRow("zero before 0x") << QByteArray("00x1");
-    QTest::newRow("two prefixes") << QByteArray("$x1");
-    QTest::newRow("not a hex digit") << QByteArray("$1G");
-    QTest::newRow("decimal point") << QByteArray("1.5");
-    QTest::newRow("trailing point") << QByteArray("1.");
-    QTest::newRow("comma") << QByteArray("1,5");
-    QTest::newRow("exponent") << QByteArray("1e3");
-    QTest::newRow("letters") << QByteArray("abc");
-    QTest::newRow("hex digits without prefix") << QByteArray("1F");
-    QTest::newRow("trailing letter") << QByteArray("12a");
-    QTest::newRow("full-width digit") << QByteArray("\xEF\xBC\x91");
-    QTest::newRow("int32 max + 1") << QByteArray("2147483648");
-    QTest::newRow("int32 min - 1") << QByteArray("-2147483649");
-    QTest::newRow("far out of range") << QByteArray("99999999999999999999");
-    QTest::newRow("nine hex digits") << QByteArray("$100000000");
-    QTest::newRow("nine hex digits, leading zero") << QByteArray("0x0100000000");
-}
-
-void TestConversions::refusesOtherTexts()
-{
-    QFETCH(QByteArray, text);
-    int32_t value = 12345;
-    QVERIFY(!TryStrToInt(text.toStdString(), value));
-    QCOMPARE(value, 12345);
-}
-
-void TestConversions::writesPlainDecimal_data()
-{
-    QTest::addColumn<qint64>("value");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("zero") << qint64(0) << QByteArray("0");
-    QTest::newRow("positive") << qint64(650) << QByteArray("650");
-    QTest::newRow("negative") << qint64(-7) << QByteArray("-7");
-    QTest::newRow("no group separators") << qint64(622609) << QByteArray("622609");
-    QTest::newRow("int16 min") << qint64(-32768) << QByteArray("-32768");
-    QTest::newRow("int32 max") << qint64(2147483647) << QByteArray("2147483647");
-    QTest::newRow("int64 min") << std::numeric_limits<qint64>::min()
-                               << QByteArray("-9223372036854775808");
-    QTest::newRow("int64 max") << std::numeric_limits<qint64>::max()
-                               << QByteArray("9223372036854775807");
-}
-
-void TestConversions::writesPlainDecimal()
-{
-    QFETCH(qint64, value);
-    QFETCH(QByteArray, expected);
-    QCOMPARE(QByteArray::fromStdString(IntToStr(value)), expected);
-}
 
 QTEST_APPLESS_MAIN(TestConversions)
 #include "tst_conversions.moc"

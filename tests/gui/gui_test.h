@@ -55,7 +55,7 @@ void PressAccessible(QWidget* window, const QString& name);
 QString AccessibleValue(QWidget* window, const QString& name);
 void SetAccessibleValue(QWidget* window, const QString& name, const QString& value);
 
-#include "forms/application.h"
+#include "application.h"
 
 template <class T>
 int RunGuiTest(int argc, char* argv[])

@@ -4,11 +4,12 @@
 
 #include "gui_test.h"
 
-#include "forms/application.h"
-#include "forms/button.h"
-#include "forms/edit.h"
-#include "forms/label.h"
-#include "ui/unit1.h"
+#include "application.h"
+#include "button.h"
+#include "calculate.h"
+#include "edit.h"
+#include "label.h"
+#include "unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,7 +38,7 @@ QString Cells(int from, int to)
 // The shipment boxes row by row, the total and the cost.
 QString Result()
 {
-    return Cells(21, 32) + " / " + Box(50)->text() + " / " + Form1->Label13->text();
+    return Cells(PlanBox(1, 1), PlanBox(3, 4)) + " / " + Box(TotalBox)->text() + " / " + Form1->Label13->text();
 }
 
 const QString DefaultResult = "230||20||||20|160||120|100| / 650 / 1380";
@@ -132,7 +133,7 @@ private slots:
         Box(1)->setText(text);
         const SeenBox seen = AnswerBox([] { Click(Form1->Button1); });
         QCOMPARE(seen.caption, QString());
-        QCOMPARE(Box(50)->text(), QString("650"));
+        QCOMPARE(Box(TotalBox)->text(), QString("650"));
         QVERIFY(!Form1->Label13->text().isEmpty());
     }
 
@@ -233,10 +234,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Form1->Button1);
         Click(Form1->Button3);
         QCOMPARE(QApplication::focusWidget(), Form1->Button3);
-        QCOMPARE(Cells(21, 32), QString(11, '|'));
+        QCOMPARE(Cells(PlanBox(1, 1), PlanBox(3, 4)), QString(11, '|'));
         // A balanced example with costs 1..9.
         for (int n = 1; n <= 12; ++n) QVERIFY(Box(n)->text().toInt() >= 1 && Box(n)->text().toInt() <= 9);
-        const int total = Box(50)->text().toInt();
+        const int total = Box(TotalBox)->text().toInt();
         QVERIFY(total >= 100 && total <= 299);
         int stocks = 0, needs = 0;
         for (int n = 13; n <= 15; ++n) stocks += Box(n)->text().toInt();
@@ -249,10 +250,10 @@ private slots:
     {
         Click(Form1->Button3);
         Box(21)->setText("77");
-        const QString first = Cells(1, 19) + Box(50)->text();
+        const QString first = Cells(1, InputBoxes) + Box(TotalBox)->text();
         Click(Form1->Button3);
         QCOMPARE(Box(21)->text(), QString("77"));
-        QVERIFY(Cells(1, 19) + Box(50)->text() != first);
+        QVERIFY(Cells(1, InputBoxes) + Box(TotalBox)->text() != first);
     }
 
     void button3ReleasedOutsideOnlyClears()

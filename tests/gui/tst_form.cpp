@@ -3,13 +3,14 @@
 
 #include "gui_test.h"
 
-#include "forms/application.h"
-#include "forms/button.h"
-#include "forms/canvas.h"
-#include "forms/edit.h"
-#include "forms/label.h"
-#include "solver/solver.h"
-#include "ui/unit1.h"
+#include "application.h"
+#include "button.h"
+#include "calculate.h"
+#include "canvas.h"
+#include "edit.h"
+#include "label.h"
+#include "solver.h"
+#include "unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -126,18 +127,18 @@ private slots:
             for (int j = 1; j <= 4; ++j) {
                 const QString cell = QString("A%1-B%2").arg(i).arg(j);
                 const int left = 141 + 90 * (j - 1), top = 70 + 57 * (i - 1);
-                edit(4 * (i - 1) + j, QRect(left, top, 89, 56), costs[4 * (i - 1) + j - 1], QPalette::Base, 43,
+                edit(CostBox(i, j), QRect(left, top, 89, 56), costs[CostBox(i, j) - 1], QPalette::Base, 43,
                      false, "Стоимость " + cell);
-                edit(20 + 4 * (i - 1) + j, QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19,
+                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19,
                      true, "Поставка " + cell);
             }
-            edit(12 + i, QRect(502, 70 + 57 * (i - 1), 88, 56), stocks[i - 1], QPalette::ToolTipBase, 43, false,
+            edit(StockBox(i), QRect(502, 70 + 57 * (i - 1), 88, 56), stocks[i - 1], QPalette::ToolTipBase, 43, false,
                  QString("Запас A%1").arg(i));
         }
         for (int j = 1; j <= 4; ++j)
-            edit(15 + j, QRect(141 + 90 * (j - 1), 242, 89, 55), needs[j - 1], QPalette::ToolTipBase, 43, false,
+            edit(NeedBox(j), QRect(141 + 90 * (j - 1), 242, 89, 55), needs[j - 1], QPalette::ToolTipBase, 43, false,
                  QString("Потребность B%1").arg(j));
-        edit(50, QRect(502, 242, 88, 55), "", QPalette::ToolTipBase, 43, true, "Итого");
+        edit(TotalBox, QRect(502, 242, 88, 55), "", QPalette::ToolTipBase, 43, true, "Итого");
     }
     void controls()
     {

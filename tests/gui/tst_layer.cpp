@@ -4,14 +4,14 @@
 
 #include "gui_test.h"
 
-#include "forms/application.h"
-#include "forms/button.h"
-#include "forms/canvas.h"
-#include "forms/edit.h"
-#include "forms/exception.h"
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/messagebox.h"
+#include "application.h"
+#include "button.h"
+#include "canvas.h"
+#include "edit.h"
+#include "exception.h"
+#include "form.h"
+#include "label.h"
+#include "messagebox.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -4,10 +4,10 @@
 
 #include "gui_test.h"
 
-#include "forms/application.h"
-#include "forms/button.h"
-#include "forms/edit.h"
-#include "ui/unit1.h"
+#include "application.h"
+#include "button.h"
+#include "edit.h"
+#include "unit1.h"
 
 #include <QApplication>
 

@@ -3,13 +3,13 @@
 
 #include "gui_test.h"
 
-#include "app/program.h"
-#include "forms/application.h"
-#include "forms/exception.h"
-#include "forms/button.h"
-#include "forms/edit.h"
-#include "forms/form.h"
-#include "ui/unit1.h"
+#include "application.h"
+#include "button.h"
+#include "edit.h"
+#include "exception.h"
+#include "form.h"
+#include "program.h"
+#include "unit1.h"
 
 #include <QApplication>
 

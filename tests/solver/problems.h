@@ -3,8 +3,8 @@
 // Small helpers that load a problem or a plan into the solver's one record and
 // read it back, so that test data can be written as rows of plain numbers.
 
-#include "solver/problem.h"
-#include "solver/solver.h"
+#include "problem.h"
+#include "solver.h"
 
 #include <QList>
 

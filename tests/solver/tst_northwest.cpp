@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestNorthWest)
-#include "test_northwest.moc"
+#include "tst_northwest.moc"

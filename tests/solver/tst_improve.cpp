@@ -222,4 +222,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestImprove)
-#include "test_improve.moc"
+#include "tst_improve.moc"

@@ -178,4 +178,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestCycleSearch)
-#include "test_cycle_search.moc"
+#include "tst_cycle_search.moc"

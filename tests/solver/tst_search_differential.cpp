@@ -145,4 +145,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSearchDifferential)
-#include "test_search_differential.moc"
+#include "tst_search_differential.moc"

@@ -73,4 +73,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestState)
-#include "test_state.moc"
+#include "tst_state.moc"
