@@ -1,7 +1,7 @@
 #include "program.h"
 #include "unit1.h"
 
-int main()
+int main(int, char* argv[])
 {
-    return RunProgram(Form1);
+    return RunProgram(Form1, argv[0]);
 }

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QMessageBox>
 
-#include <cerrno>
 #include <exception>
 
 namespace {
@@ -15,14 +14,20 @@ TApplication TheApplication;
 
 TApplication* Application = &TheApplication;
 
-// Qt reads only argv[0] (the program's name, which gives the title); the
-// program takes no command line of its own.
-TApplication::TApplication() : argv_{program_invocation_name, nullptr} {}
+TApplication::TApplication() = default;
 
-void TApplication::Initialize()
+// The application object lives until the process ends, but Qt cannot be torn
+// down by a static destructor: what Run did not destroy is left to the end.
+TApplication::~TApplication()
+{
+    static_cast<void>(qt_.release());
+}
+
+void TApplication::Initialize(char* programPath)
 {
     if (qt_) return;
-    qt_ = new QApplication(argc_, argv_);
+    argv_[0] = programPath;
+    qt_ = std::make_unique<QApplication>(argc_, argv_);
     // The forms ask for "MS Sans Serif", which Linux does not have; Liberation
     // Sans is the nearest font that Debian packages.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -43,8 +48,7 @@ void TApplication::Run()
 
     for (QPointer<QWidget>& form : forms_) delete form;
     forms_.clear();
-    delete qt_;
-    qt_ = nullptr;
+    qt_.reset();
 }
 
 void TApplication::Terminate()

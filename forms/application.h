@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -15,9 +16,12 @@ class QWidget;
 class TApplication {
 public:
     TApplication();
+    ~TApplication();
 
-    // Creates the Qt application; later calls do nothing.
-    void Initialize();
+    // Creates the Qt application, named after the program file `programPath`
+    // (argv[0]), whose name gives the title; later calls do nothing until Run
+    // has torn the application down.
+    void Initialize(char* programPath);
 
     // Creates a form of class F and stores its address in `reference` before
     // its constructor runs; if the constructor throws, `reference` is set back
@@ -60,9 +64,10 @@ public:
 private:
     void Adopt(QWidget* form);
 
+    // Qt sees the program's path alone: the program takes no command line.
     int argc_ = 1;
-    char* argv_[2];
-    QApplication* qt_ = nullptr;
+    char* argv_[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> qt_;
     std::vector<QPointer<QWidget>> forms_;
     QPointer<QWidget> mainForm_;
     bool running_ = false;

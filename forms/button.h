@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-// A push button.
 class TButton : public QPushButton {
     Q_OBJECT
 public:

@@ -4,7 +4,6 @@
 
 #include <string>
 
-// A single-line edit box.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

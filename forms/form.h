@@ -28,6 +28,7 @@ class TCanvas;
 //                   of the derived class
 class TForm : public QWidget {
     Q_OBJECT
+    // Declared before the public Canvas, which is initialised from it.
     std::unique_ptr<TCanvas> canvas_;
 
 public:

@@ -11,9 +11,9 @@ int ChooseEnteringCell()
                 State.CurCol = j;
             }
     if (State.MinCost == 100)
-        return 1;
+        return NoCandidateLeft;
     State.Tried[State.CurRow][State.CurCol] = 1;
-    return 0;
+    return CellChosen;
 }
 
 // The literal search: every step vector is tested from scratch, in order.

@@ -34,7 +34,7 @@ void ShiftAlongCycle(int a, int b)
 ImproveCounts ImprovePlan(CycleSearch search)
 {
     ImproveCounts counts;
-    while (ChooseEnteringCell() == 0) {
+    while (ChooseEnteringCell() == CellChosen) {
         ++counts.passes;
         search(State.CurRow, State.CurCol);
         if (State.BestGain != 0) {

@@ -51,8 +51,10 @@ void NorthWestStep(int row, int column);
 // Clears Plan and Tried and fills Plan by the northwest-corner rule.
 void BuildNorthWestPlan();
 
-// 0: the cheapest untried empty cell is in CurRow/CurCol and marked in Tried;
-// 1: no candidate is left.
+// ChooseEnteringCell's results.
+constexpr int CellChosen = 0;       // the cheapest untried empty cell is in
+                                    // CurRow/CurCol and marked in Tried
+constexpr int NoCandidateLeft = 1;  // no candidate is left
 int ChooseEnteringCell();
 // Best (most negative) gain of a closed path through the empty cell, also left
 // in BestGain, with its step vector in BestSteps; 0 when none is negative.

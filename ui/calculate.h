@@ -36,9 +36,6 @@ inline constexpr char OutOfRangeMessage[] =
 inline constexpr char NegativeAmountMessage[] =
     "Запасы и потребности не могут быть отрицательными!";
 inline constexpr char UnbalancedMessage[] = "Запасы не соответствуют Потребностям!";
-inline constexpr const char* CalculateMessages[] = {
-    EmptyBoxMessage, InvalidCharacterMessage, OutOfRangeMessage,
-    NegativeAmountMessage, UnbalancedMessage};
 
 // The Calculate command: checks boxes 1..19, solves the problem and shows the
 // plan in boxes 21..32, the total and the cost; or shows one error message.

@@ -127,6 +127,8 @@ void TForm1::ShowCost(const std::string& text)
 
 void TForm1::Label1Click(QObject*)
 {
+    // Through the global Form1 (which is this form): the lines always go onto
+    // the main window, whichever of the bound events ran the drawing.
     TCanvas* canvas = Form1->Canvas;
     canvas->MoveTo(0, 0);
     canvas->LineTo(140, 70);

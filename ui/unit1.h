@@ -15,6 +15,10 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
+    // One field per control, in the form's own order. TForm's constructor
+    // builds the controls from the stored description before any member of
+    // TForm1 exists, and uic's Ui::TForm1 lists them in creation order, so the
+    // fields are looked up by name once the base is built, not taken from it.
     TEdit* const Edit1;
     TEdit* const Edit21;
     TLabel* const Label1;

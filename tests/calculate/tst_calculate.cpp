@@ -232,9 +232,9 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<int>("badBox");
 
-        const QByteArray empty = EmptyBoxMessage;
-        const QByteArray invalid = InvalidCharacterMessage;
-        const QByteArray range = OutOfRangeMessage;
+        const QByteArray empty = "У вас пустое поле!";
+        const QByteArray invalid = "Недопустимый символ!\n Необходимо вводить только числа!";
+        const QByteArray range = "Число вне допустимого диапазона!\n Допустимы числа от -32768 до 32767.";
         QTest::newRow("Edit1 empty") << Boxes{{1, ""}} << empty << 1;
         QTest::newRow("Edit19 empty") << Boxes{{19, ""}} << empty << 19;
         QTest::newRow("blanks only") << Boxes{{5, "   "}} << invalid << 5;
@@ -280,8 +280,8 @@ private slots:
         QTest::addColumn<Boxes>("changes");
         QTest::addColumn<QByteArray>("message");
 
-        const QByteArray negative = NegativeAmountMessage;
-        const QByteArray unbalanced = UnbalancedMessage;
+        const QByteArray negative = "Запасы и потребности не могут быть отрицательными!";
+        const QByteArray unbalanced = "Запасы не соответствуют Потребностям!";
         QTest::newRow("negative stock") << Boxes{{13, "-5"}, {16, "225"}} << negative;
         QTest::newRow("negative need as $FFFFFFFF") << Boxes{{19, "$FFFFFFFF"}} << negative;
         QTest::newRow("negative need, balanced")
@@ -290,6 +290,9 @@ private slots:
         QTest::newRow("negative and unbalanced") << Boxes{{14, "-180"}} << negative;
         QTest::newRow("need 150 short of 650") << Boxes{{19, "150"}} << unbalanced;
         QTest::newRow("stock 221, one more") << Boxes{{15, "221"}} << unbalanced;
+        QTest::newRow("needs 170 over 160") << Boxes{{19, "170"}} << unbalanced;
+        QTest::newRow("need 161, one more") << Boxes{{19, "161"}} << unbalanced;
+        // Totals are exact on purpose: 65536 against 0 differ, though their low 16 bits agree.
         QTest::newRow("equal only modulo 65536")
             << Boxes{{13, "30000"}, {14, "30000"}, {15, "5536"}, {16, "0"}, {17, "0"}, {18, "0"}, {19, "0"}}
             << unbalanced;

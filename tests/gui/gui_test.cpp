@@ -7,6 +7,20 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+namespace {
+char* TestProgramPath = nullptr;
+}  // namespace
+
+void SetProgramPath(char* path)
+{
+    TestProgramPath = path;
+}
+
+char* ProgramPath()
+{
+    return TestProgramPath;
+}
+
 SeenBox Describe(const QMessageBox* box)
 {
     return {box->windowTitle(), box->icon(), box->text(), box->buttons().size(),

@@ -14,6 +14,9 @@ class QWidget;
 // QTest object T.
 template <class T>
 int RunGuiTest(int argc, char* argv[]);
+// The test program's argv[0], for starting the application again.
+void SetProgramPath(char* path);
+char* ProgramPath();
 
 // What a message box showed.
 struct SeenBox {
@@ -60,7 +63,8 @@ void SetAccessibleValue(QWidget* window, const QString& name, const QString& val
 template <class T>
 int RunGuiTest(int argc, char* argv[])
 {
-    Application->Initialize();
+    SetProgramPath(argv[0]);
+    Application->Initialize(ProgramPath());
     T test;
     return QTest::qExec(&test, argc, argv);
 }

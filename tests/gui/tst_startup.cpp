@@ -44,7 +44,7 @@ private slots:
     {
         using Form = FailingForm<StartUpFailure>;
         int code = -1;
-        const SeenBox seen = AnswerBox([&] { code = RunProgram(Form::Created); });
+        const SeenBox seen = AnswerBox([&] { code = RunProgram(Form::Created, ProgramPath()); });
         QCOMPARE(code, 0);
         QVERIFY(Form::knownInAdvance);
         QCOMPARE(Form::Created, nullptr);
@@ -59,7 +59,7 @@ private slots:
     {
         FailingForm<int>* form = nullptr;
         int code = -1;
-        const SeenBox seen = AnswerBox([&] { code = RunProgram(form); });
+        const SeenBox seen = AnswerBox([&] { code = RunProgram(form, ProgramPath()); });
         QCOMPARE(code, 0);
         QCOMPARE(seen.caption, QString("tst_startup"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -74,13 +74,13 @@ private slots:
             shown = Form1 && Form1->isVisible() && Application->MainForm() == Form1;
             Form1->close();
         });
-        QCOMPARE(RunProgram(Form1), 0);
+        QCOMPARE(RunProgram(Form1, ProgramPath()), 0);
         QVERIFY(shown);
     }
 
     void closingTheWindowWhileAnErrorBoxIsOpen()
     {
-        Application->Initialize();  // the last Run tore it down; the timers need it
+        Application->Initialize(ProgramPath());  // the last Run tore it down; the timers need it
         bool boxOpen = false;
         BoxWatcher watcher([&](QMessageBox* box) {
             boxOpen = box->isVisible();
@@ -90,7 +90,7 @@ private slots:
             Form1->Edit1->clear();
             QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         });
-        QCOMPARE(RunProgram(Form1), 0);
+        QCOMPARE(RunProgram(Form1, ProgramPath()), 0);
         QVERIFY(boxOpen);
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }

@@ -80,7 +80,7 @@ enum class Pass { NoneLeft, Unchanged, Shifted };
 // One pass of the improvement loop, as ImprovePlan makes it.
 inline Pass RunPass(CycleSearch search)
 {
-    if (ChooseEnteringCell() != 0)
+    if (ChooseEnteringCell() != CellChosen)
         return Pass::NoneLeft;
     search(State.CurRow, State.CurCol);
     if (State.BestGain == 0)
