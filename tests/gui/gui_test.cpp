@@ -4,12 +4,55 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
+
 char* TestProgramPath = nullptr;
+int LiveWatchers = 0;
+
+// A visible message box that nobody has taken up yet, now marked as taken.
+QMessageBox* TakeNewBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box || !box->isVisible() || box->property("answered").isValid()) continue;
+        box->setProperty("answered", true);
+        return box;
+    }
+    return nullptr;
+}
+
+void Close(QMessageBox* box)
+{
+    if (box->button(QMessageBox::Ok))
+        PressOk(box);
+    else
+        box->done(0);
+}
+
+void CloseUnexpectedBox()
+{
+    if (LiveWatchers > 0) return;
+    if (QMessageBox* box = TakeNewBox()) {
+        const QString text = box->text();
+        Close(box);
+        QTest::qFail(qPrintable("a message box nobody expected: " + text), __FILE__, __LINE__);
+    }
+}
+
 }  // namespace
+
+void GuardAgainstUnexpectedBoxes()
+{
+    static QTimer* guard = nullptr;
+    delete guard;  // its timer died with the application it was started on
+    guard = new QTimer;
+    QObject::connect(guard, &QTimer::timeout, CloseUnexpectedBox);
+    guard->start(10);
+}
 
 void SetProgramPath(char* path)
 {
@@ -34,20 +77,24 @@ void PressOk(QMessageBox* box)
 
 BoxWatcher::BoxWatcher(std::function<void(QMessageBox*)> react) : react_(std::move(react))
 {
+    ++LiveWatchers;
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(10);
 }
 
+BoxWatcher::~BoxWatcher()
+{
+    --LiveWatchers;
+}
+
 void BoxWatcher::Poll()
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        if (!box || !box->isVisible() || box->property("answered").isValid()) continue;
-        box->setProperty("answered", true);
-        ++count_;
-        react_(box);
-        return;
-    }
+    QMessageBox* box = TakeNewBox();
+    if (!box) return;
+    ++count_;
+    const QPointer<QMessageBox> answered = box;
+    react_(box);
+    if (answered && answered->isVisible()) Close(answered);
 }
 
 SeenBox AnswerBox(const std::function<void()>& action)

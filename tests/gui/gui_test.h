@@ -10,10 +10,15 @@
 class QAccessibleInterface;
 class QWidget;
 
-// Initialises the application object as the program does, then runs the
-// QTest object T.
+// Initialises the application object as the program does, guards against
+// unexpected message boxes, then runs the QTest object T.
 template <class T>
 int RunGuiTest(int argc, char* argv[]);
+// From now on a message box that opens while no BoxWatcher waits for one is
+// closed at once and fails the running test with its text, instead of leaving
+// the code that opened it waiting for ever. Call it again after the
+// application has been torn down and made anew.
+void GuardAgainstUnexpectedBoxes();
 // The test program's argv[0], for starting the application again.
 void SetProgramPath(char* path);
 char* ProgramPath();
@@ -31,10 +36,14 @@ void PressOk(QMessageBox* box);
 
 // Calls `react` for each message box that opens while the watcher lives,
 // from inside the box's own event loop: the code that opened the box is still
-// blocked then, and stays so until `react` closes it.
+// blocked then, and stays so until `react` closes it. A box that `react`
+// leaves open (say, because an assertion in it failed) is closed after it.
 class BoxWatcher {
 public:
     explicit BoxWatcher(std::function<void(QMessageBox*)> react);
+    ~BoxWatcher();
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
     int Count() const { return count_; }
 
 private:
@@ -65,6 +74,7 @@ int RunGuiTest(int argc, char* argv[])
 {
     SetProgramPath(argv[0]);
     Application->Initialize(ProgramPath());
+    GuardAgainstUnexpectedBoxes();
     T test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -174,9 +174,22 @@ private slots:
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.buttons, 1);
         QVERIFY(!seen.modal);
-        // Nothing of the earlier result is undone or overwritten.
+        // Nothing of the earlier result is undone or overwritten, and the
+        // focus is not moved to the bad box.
         QCOMPARE(AllBoxTexts(), before);
         QCOMPARE(Result(), DefaultResult);
+        QCOMPARE(Form1->focusWidget(), Form1->Button1);
+    }
+
+    // No box limits the length of what is typed into it.
+    void everyBoxTakesALongText()
+    {
+        const QString text = "  -2147483648";
+        for (TEdit* edit : Form1->findChildren<TEdit*>()) {
+            edit->clear();
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        }
     }
 
     void everyPlanBoxIsRewritten()
@@ -197,8 +210,10 @@ private slots:
         QCOMPARE(Result(), QString("|1386||1|74|4246|1985||6900|||1521 / 16113 / 622609"));
         // A number wider than its box shows its first digits.
         QCOMPARE(Box(22)->cursorPosition(), 0);
-        // The long cost pushes "у.е." aside; a short one brings it back.
+        // The long cost pushes "у.е." aside, 4 pixels clear of it as the
+        // form's own "1380" is; a short one brings it back.
         QVERIFY(Form1->Label13->geometry().right() < Form1->Label14->x());
+        QCOMPARE(Form1->Label14->x() - (Form1->Label13->geometry().right() + 1), 4);
         QVERIFY(Form1->Label14->x() > 456);
         SetBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
                  {"2", "3", "1", "5", "4", "6", "2", "2", "5", "2", "3", "6", "250", "180", "220",

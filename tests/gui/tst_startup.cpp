@@ -81,6 +81,7 @@ private slots:
     void closingTheWindowWhileAnErrorBoxIsOpen()
     {
         Application->Initialize(ProgramPath());  // the last Run tore it down; the timers need it
+        GuardAgainstUnexpectedBoxes();
         bool boxOpen = false;
         BoxWatcher watcher([&](QMessageBox* box) {
             boxOpen = box->isVisible();
