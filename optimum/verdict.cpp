@@ -1,0 +1,54 @@
+#include "verdict.h"
+
+#include "optimum.h"
+
+namespace {
+
+// The cheapest cost of the cells the method would never let enter.
+constexpr int DearCost = 100;
+
+int64_t PlanCost(const Problem& problem, const int16_t (&plan)[4][5])
+{
+    int64_t cost = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            cost += int64_t{plan[i][j]} * problem.Cost[i][j];
+    return cost;
+}
+
+// The plan itself ships on these cells, so either optimum over them exists.
+int64_t CostOver(const Problem& problem, const CellSet& cells)
+{
+    return FindOptimum(problem, cells).value().cost;
+}
+
+}  // namespace
+
+Verdict JudgePlan(const Problem& problem, const int16_t (&plan)[4][5])
+{
+    CellSet occupied, usable;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            occupied.contains[i][j] = plan[i][j] != 0;
+            usable.contains[i][j] = occupied.contains[i][j] || problem.Cost[i][j] < DearCost;
+        }
+
+    const int64_t cost = PlanCost(problem, plan);
+    const Optimum best = FindOptimum(problem);
+    Verdict verdict;
+    verdict.optimal = cost == best.cost;
+    verdict.optimalCost = best.cost;
+    const auto& shown = verdict.optimal ? plan : best.plan;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            verdict.optimalPlan[i][j] = shown[i][j];
+    if (verdict.optimal)
+        return verdict;
+
+    const int64_t overOccupied = CostOver(problem, occupied);
+    const int64_t overUsable = CostOver(problem, usable);
+    verdict.occupiedCycle = overOccupied < cost;
+    verdict.degeneratePlan = overUsable < overOccupied;
+    verdict.dearCell = best.cost < overUsable;
+    return verdict;
+}
