@@ -1,0 +1,69 @@
+// Times the true optimum and the verdict on the method's plan, which the
+// program computes after every Calculate, on a few problems of its own; and
+// prints what the verdict says about each.
+#include "solve.h"
+#include "optimum.h"
+#include "verdict.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Example {
+    const char* name;
+    Input numbers;
+};
+
+const Example Examples[] = {
+    {"default data", {2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 250, 180, 220, 230, 120, 140, 160}},
+    {"degenerate", {2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50}},
+    {"13,045 passes", {91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1, 1387, 6305, 8421, 6974, 5632, 1985, 1522}},
+    {"762,361 passes",
+     {-14, -23, -43, -85, 20, 17, -1, -38, 9, -1, -14, -48, 32767, 32765, 32765, 32766, 32763, 1, 32767}},
+};
+
+// Median microseconds of one call, over batches of calls.
+template <typename Call>
+double MedianMicroseconds(Call call)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int Batches = 21, CallsPerBatch = 500;
+    std::vector<double> batches;
+    for (int b = 0; b < Batches; ++b) {
+        const auto start = Clock::now();
+        for (int c = 0; c < CallsPerBatch; ++c)
+            call();
+        batches.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / CallsPerBatch);
+    }
+    std::nth_element(batches.begin(), batches.begin() + Batches / 2, batches.end());
+    return batches[Batches / 2];
+}
+
+void Report(const Example& example)
+{
+    const Solution method = Solve(example.numbers);
+    const Problem problem = ProblemFromNumbers(example.numbers);
+    int16_t plan[4][5];
+    std::copy(&State.Plan[0][0], &State.Plan[0][0] + 4 * 5, &plan[0][0]);
+
+    Verdict verdict;
+    const double optimumUs = MedianMicroseconds([&] { FindOptimum(problem); });
+    const double verdictUs = MedianMicroseconds([&] { verdict = JudgePlan(problem, plan); });
+    std::printf("problem: %s\nmethod: %lld\noptimum: %lld\nreasons:%s%s%s%s\noptimum_us: %.1f\nverdict_us: %.1f\n",
+                example.name, static_cast<long long>(method.total), static_cast<long long>(verdict.optimalCost),
+                verdict.optimal ? " none" : "", verdict.occupiedCycle ? " occupied-cycle" : "",
+                verdict.degeneratePlan ? " degenerate-plan" : "", verdict.dearCell ? " dear-cell" : "", optimumUs,
+                verdictUs);
+}
+
+}  // namespace
+
+int main()
+{
+    for (const Example& example : Examples)
+        Report(example);
+    return 0;
+}
