@@ -1,6 +1,29 @@
 #include "edit.h"
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace {
+
+// QLineEdit keeps this distance between its contents' edges and the text.
+constexpr int TextIndent = 2;
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), own_(font())
+{
+    connect(this, &QLineEdit::textChanged, this, &TEdit::Fit);
+    // Only a box nobody types in cares where its cursor stands.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!hasFocus()) Fit();
+    });
+}
 
 std::string TEdit::Text() const
 {
@@ -17,4 +40,91 @@ void TEdit::SetText(const std::string& text)
 void TEdit::Clear()
 {
     clear();
+}
+
+void TEdit::LieUnder(QWidget* control)
+{
+    inFront_.emplace_back(control);
+    Fit();
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange || fitting_) return;
+    own_ = font();
+    Fit();
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    Fit();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    Fit();
+}
+
+void TEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    Fit();
+}
+
+void TEdit::Fit()
+{
+    QFont font = own_;
+    bool fits = Fits(font);
+    for (int size = QFontInfo(own_).pixelSize() - 1; !fits && size >= MinPixelSize; --size) {
+        font.setPixelSize(size);
+        fits = Fits(font);
+    }
+    if (font != this->font()) {
+        fitting_ = true;
+        setFont(font);
+        fitting_ = false;
+    }
+    setToolTip(fits ? QString() : text());
+}
+
+// Where QLineEdit draws a text that it does not scroll: on a line as high as
+// the font, centred in the contents, from TextIndent in at the left. The ink
+// must lie in the box's room, and so must the caret after the last character,
+// unless nobody types in the box and it shows the text from its start. That
+// caret must also stay TextIndent clear of the right, or QLineEdit scrolls.
+bool TEdit::Fits(const QFont& font) const
+{
+    const QRect contents = Contents();
+    const QFontMetrics metrics(font);
+    const int height = std::max(metrics.boundingRect(text()).height(), metrics.height());
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    const int left = contents.x() + TextIndent;
+
+    QPainterPath outline;
+    outline.addText(0, 0, font, text());
+    const QRectF ink = outline.boundingRect();
+    if (!ink.isEmpty() && !InRoom(QRectF(left + ink.left(), top, ink.width(), height))) return false;
+    if (!hasFocus() && cursorPosition() == 0) return true;
+    const int caret = left + qRound(QFontMetricsF(font).horizontalAdvance(text()));
+    return caret < contents.right() + 1 - TextIndent && InRoom(QRectF(caret, top, 1, height));
+}
+
+// Inside the contents and clear of the controls in front of the box.
+bool TEdit::InRoom(const QRectF& area) const
+{
+    if (!QRectF(Contents()).contains(area)) return false;
+    for (const QWidget* control : inFront_)
+        if (control && !control->isHidden() && area.intersects(control->geometry().translated(-pos())))
+            return false;
+    return true;
+}
+
+QRect TEdit::Contents() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
 }

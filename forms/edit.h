@@ -1,15 +1,46 @@
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <string>
+#include <vector>
 
+// A single-line edit box. It shows its whole text: a text that does not fit
+// the room it has at the box's own font is drawn in the largest smaller pixel
+// size at which it fits (same family and style, at least MinPixelSize), and
+// in the own font again once it fits. The room is the box less the controls
+// that lie in front of it; while the user types, the caret after the text
+// needs room too. A text that does not fit even at MinPixelSize is drawn in
+// that size, and the box gives the whole text as its tooltip.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
+    static constexpr int MinPixelSize = 9;
+
     explicit TEdit(QWidget* parent = nullptr);
 
     std::string Text() const;
     void SetText(const std::string& text);
     virtual void Clear();
+
+    // `control`, a sibling lying in front of the box, hides that part of it.
+    void LieUnder(QWidget* control);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+    bool Fits(const QFont& font) const;
+    bool InRoom(const QRectF& area) const;
+    QRect Contents() const;
+
+    QFont own_;  // the font the box was given; font() may be a smaller size of it
+    std::vector<QPointer<QWidget>> inFront_;
+    bool fitting_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "canvas.h"
+#include "edit.h"
 #include "exception.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,12 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
         ApplyProperties(component);
         BindEvents(handlers, component);
     }
+    // Where controls overlap, the later one lies in front; an edit box keeps
+    // its text clear of the controls in front of it.
+    for (auto box = components_.begin(); box != components_.end(); ++box)
+        if (auto* edit = qobject_cast<TEdit*>(*box))
+            for (auto front = std::next(box); front != components_.end(); ++front)
+                if ((*front)->geometry().intersects(edit->geometry())) edit->LieUnder(*front);
 
     // Created last, so that they lie in front of every control.
     horizontal_ = new QScrollBar(Qt::Horizontal, this);
