@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QRect>
 #include <QWidget>
@@ -43,6 +44,20 @@ void TCanvas::LineTo(int x, int y)
 const QImage& TCanvas::Image() const
 {
     return image_;
+}
+
+void TCanvas::Paint(QPainter& painter, const QRect& area, const QColor& ink) const
+{
+    if (ink == QColor(Qt::black)) {
+        painter.drawImage(area.topLeft(), image_, area);
+        return;
+    }
+    QImage lines = image_.copy(area);
+    QPainter tint(&lines);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(lines.rect(), ink);
+    tint.end();
+    painter.drawImage(area.topLeft(), lines);
 }
 
 void TCanvas::Resize(const QSize& size)

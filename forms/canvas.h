@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPoint>
 
+class QColor;
+class QPainter;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -19,6 +22,9 @@ public:
     void LineTo(int x, int y);
 
     const QImage& Image() const;
+    // Paints what is drawn inside `area` in `ink`: the pen is black, but the
+    // form shows its lines in a colour that reads on its background.
+    void Paint(QPainter& painter, const QRect& area, const QColor& ink) const;
     // Follows the surface's size, keeping what is drawn.
     void Resize(const QSize& size);
 

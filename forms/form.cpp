@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "canvas.h"
+#include "contrast.h"
 #include "edit.h"
 #include "exception.h"
 
@@ -9,6 +10,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -20,19 +22,33 @@
 
 namespace {
 
-// The system colours under their VCL names, as roles of Qt's palette.
-const std::pair<const char*, QPalette::ColorRole> SystemColours[] = {
-    {"clBtnFace", QPalette::Button},
-    {"clWindow", QPalette::Base},
-    {"clInfoBk", QPalette::ToolTipBase},
-    {"clHighlightText", QPalette::HighlightedText},
+// A background and the text colour the palette pairs with it.
+struct Backdrop {
+    QPalette::ColorRole background;
+    QPalette::ColorRole text;
 };
 
-QPalette::ColorRole SystemColour(const QString& name)
+// The system colours under their VCL names, as roles of Qt's palette.
+const std::pair<const char*, Backdrop> SystemColours[] = {
+    {"clBtnFace", {QPalette::Button, QPalette::ButtonText}},
+    {"clWindow", {QPalette::Base, QPalette::Text}},
+    {"clInfoBk", {QPalette::ToolTipBase, QPalette::ToolTipText}},
+    {"clHighlightText", {QPalette::HighlightedText, QPalette::Highlight}},
+};
+
+Backdrop SystemColour(const QString& name)
 {
-    for (const auto& [colourName, role] : SystemColours)
-        if (name == QLatin1String(colourName)) return role;
+    for (const auto& [colourName, backdrop] : SystemColours)
+        if (name == QLatin1String(colourName)) return backdrop;
     throw Exception("Неизвестный цвет " + name.toStdString());
+}
+
+// The role in which a control draws its text.
+QPalette::ColorRole TextRole(const QWidget* control)
+{
+    if (qobject_cast<const QLineEdit*>(control)) return QPalette::Text;
+    if (qobject_cast<const QAbstractButton*>(control)) return QPalette::ButtonText;
+    return QPalette::WindowText;
 }
 
 char AsciiLower(char c)
@@ -52,6 +68,18 @@ bool SameName(const QString& componentName, const std::string& name)
 bool EntersControl(const QFocusEvent* event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+// What lies behind a control's text: its stored colour, else its kind's own
+// background; a label lies on the form's background.
+Backdrop BackdropOf(const QWidget* widget, const QWidget* form)
+{
+    const QVariant colour = widget->property("Color");
+    if (colour.isValid()) return SystemColour(colour.toString());
+    if (qobject_cast<const QLineEdit*>(widget)) return {QPalette::Base, QPalette::Text};
+    if (qobject_cast<const QAbstractButton*>(widget)) return {QPalette::Button, QPalette::ButtonText};
+    if (widget != form) return BackdropOf(form, form);
+    return {QPalette::Window, QPalette::WindowText};
 }
 
 }  // namespace
@@ -78,6 +106,7 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
         if (auto* edit = qobject_cast<TEdit*>(*box))
             for (auto front = std::next(box); front != components_.end(); ++front)
                 if ((*front)->geometry().intersects(edit->geometry())) edit->LieUnder(*front);
+    ApplyColours();
 
     // Created last, so that they lie in front of every control.
     horizontal_ = new QScrollBar(Qt::Horizontal, this);
@@ -124,15 +153,42 @@ void TForm::ApplyProperties(QWidget* widget)
         font.setPixelSize(-height.toInt());
         widget->setFont(font);
     }
-    const QVariant colour = widget->property("Color");
-    if (colour.isValid()) {
+}
+
+// Every text is drawn in the form's clWindowText where that reads on what
+// lies behind it, else in the colour the palette pairs with that background,
+// else in black or white. The colours come from the form's palette, which
+// the controls inherit and in which the form changes only its Window.
+void TForm::ApplyColours()
+{
+    colouring_ = true;
+    const QPalette source = palette();
+    for (QWidget* widget : components_) ApplyColours(widget, source);
+    ApplyColours(this, source);
+    colouring_ = false;
+}
+
+void TForm::ApplyColours(QWidget* widget, const QPalette& source)
+{
+    const Backdrop backdrop = BackdropOf(widget, this);
+    const QColor background = source.color(backdrop.background);
+    QPalette own = widget->palette();
+    if (widget->property("Color").isValid()) {
         // An edit box's background is the palette's Base, anything else's Window.
-        const QPalette::ColorRole target = qobject_cast<QLineEdit*>(widget) ? QPalette::Base : QPalette::Window;
-        QPalette palette = widget->palette();
-        palette.setColor(target, palette.color(SystemColour(colour.toString())));
-        widget->setPalette(palette);
+        own.setColor(qobject_cast<QLineEdit*>(widget) ? QPalette::Base : QPalette::Window, background);
         widget->setAutoFillBackground(true);
     }
+    // The form's own WindowText is the colour its controls start from.
+    if (widget != this)
+        own.setColor(TextRole(widget), ReadableOn(background, source.color(QPalette::WindowText),
+                                                  source.color(backdrop.text)));
+    widget->setPalette(own);
+}
+
+QColor TForm::LineColour() const
+{
+    const Backdrop backdrop = BackdropOf(this, this);
+    return ReadableOn(palette().color(backdrop.background), Qt::black, palette().color(backdrop.text));
 }
 
 void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
@@ -203,9 +259,16 @@ void TForm::Raise(QWidget* control, Event event)
     Application->Dispatch([&] { handler.invoke(this, Qt::DirectConnection, Q_ARG(QObject*, control)); });
 }
 
-void TForm::paintEvent(QPaintEvent*)
+void TForm::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).drawImage(0, 0, Canvas->Image());
+    QPainter painter(this);
+    Canvas->Paint(painter, event->rect(), LineColour());
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !colouring_) ApplyColours();
 }
 
 void TForm::resizeEvent(QResizeEvent* event)

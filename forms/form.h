@@ -26,6 +26,10 @@ class TCanvas;
 //   OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnResize
 //                   the name of the handler, a slot `void Name(QObject* Sender)`
 //                   of the derived class
+//
+// Texts are drawn in the palette's WindowText, and the canvas's lines in
+// black, where these read on the background behind them; elsewhere in a
+// colour that does (see ReadableOn), again whenever the palette changes.
 class TForm : public QWidget {
     Q_OBJECT
     // Declared before the public Canvas, which is initialised from it.
@@ -59,6 +63,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +73,9 @@ private:
 
     [[noreturn]] static void MissingControl(const char* name);
     void ApplyProperties(QWidget* widget);
+    void ApplyColours();
+    void ApplyColours(QWidget* widget, const QPalette& source);
+    QColor LineColour() const;
     void BindEvents(const QMetaObject& handlers, QWidget* widget);
     void Raise(QWidget* control, Event event);
 
@@ -81,4 +89,5 @@ private:
     QScrollBar* vertical_;
     QPoint scrolled_;
     bool framed_ = false;
+    bool colouring_ = false;
 };
