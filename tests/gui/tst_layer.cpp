@@ -7,6 +7,7 @@
 #include "application.h"
 #include "button.h"
 #include "canvas.h"
+#include "contrast.h"
 #include "edit.h"
 #include "exception.h"
 #include "form.h"
@@ -261,6 +262,112 @@ private slots:
     {
         QFont requested("MS Sans Serif");
         QCOMPARE(QFontInfo(requested).family(), QString("Liberation Sans"));
+    }
+
+    void editBoxDrawsALongTextSmallerAndComesBack()
+    {
+        auto* edit = static_cast<TEdit*>(Control("Edit1"));
+        const QFont own = edit->font();
+        const int ownSize = QFontInfo(own).pixelSize();
+        edit->SetText("Wider than the box");
+        QVERIFY(edit->font().pixelSize() < ownSize);
+        QVERIFY(edit->font().pixelSize() >= TEdit::MinPixelSize);
+        QCOMPARE(edit->font().family(), own.family());
+        QCOMPARE(edit->toolTip(), QString());
+
+        edit->SetText("A text far too long to fit this box even in the smallest size it may take");
+        QCOMPARE(edit->font().pixelSize(), TEdit::MinPixelSize);
+        QCOMPARE(edit->toolTip(), edit->text());
+        QCOMPARE(edit->cursorPosition(), 0);
+
+        edit->SetText("Fits");
+        QCOMPARE(edit->font(), own);
+        QCOMPARE(edit->toolTip(), QString());
+    }
+
+    void fontGivenToAShrunkBoxBecomesItsOwn()
+    {
+        auto* edit = static_cast<TEdit*>(Control("Edit1"));
+        edit->SetText("Wider than the box");
+        QFont given("Liberation Serif");
+        given.setPixelSize(14);
+        edit->setFont(given);
+        QCOMPARE(edit->font().family(), QString("Liberation Serif"));
+        QVERIFY(edit->font().pixelSize() <= 14);
+        edit->SetText("Fits");
+        QCOMPARE(edit->font(), given);
+    }
+
+    void controlInFrontNarrowsTheRoom_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("shown") << false << true;
+        QTest::newRow("hidden") << true << false;
+    }
+    void controlInFrontNarrowsTheRoom()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(bool, smaller);
+        QWidget parent;
+        TEdit edit(&parent);
+        edit.setFrame(false);
+        edit.setGeometry(0, 0, 200, 30);
+        QFont font = edit.font();
+        font.setPixelSize(20);
+        edit.setFont(font);
+        QWidget inFront(&parent);
+        inFront.setGeometry(60, 10, 140, 20);
+        inFront.setVisible(!hidden);
+        edit.LieUnder(&inFront);
+        edit.SetText("12345678");  // about 90 px wide at 20 px
+        QCOMPARE(edit.font().pixelSize() < 20, smaller);
+    }
+
+    void contrastRatio_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor("#308cc6") << QColor("#308cc6") << 1.0;
+        QTest::newRow("grey 767676 on white") << QColor("#767676") << QColor(Qt::white) << 4.54;
+        QTest::newRow("grey 777777 on white") << QColor("#777777") << QColor(Qt::white) << 4.48;
+        QTest::newRow("pure red on black") << QColor(Qt::red) << QColor(Qt::black) << 5.25;
+    }
+    void contrastRatio()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(a, b))));
+    }
+
+    void readableColour_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<QColor>("paired");
+        QTest::addColumn<QColor>("chosen");
+        const QColor light("#f0f0f0"), dark("#242424"), blue("#308cc6"), pale("#ffffdc");
+        QTest::newRow("preferred reads") << dark << light << QColor(Qt::black) << light;
+        QTest::newRow("paired reads") << pale << light << QColor(Qt::black) << QColor(Qt::black);
+        QTest::newRow("neither: black") << light << light << blue << QColor(Qt::black);
+        QTest::newRow("neither: white") << QColor("#323232") << QColor(Qt::black) << QColor("#404040")
+                                        << QColor(Qt::white);
+        // A ratio of 4.5 is enough; just below it is not.
+        QTest::newRow("767676 on white reads") << QColor(Qt::white) << QColor("#767676") << blue << QColor("#767676");
+        QTest::newRow("777777 on white does not") << QColor(Qt::white) << QColor("#777777") << blue
+                                                  << QColor(Qt::black);
+    }
+    void readableColour()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, preferred);
+        QFETCH(QColor, paired);
+        QFETCH(QColor, chosen);
+        QCOMPARE(ReadableOn(background, preferred, paired), chosen);
     }
 
     void componentsInCreationOrder()
