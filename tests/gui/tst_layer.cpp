@@ -352,7 +352,7 @@ private slots:
         QTest::addColumn<QColor>("chosen");
         const QColor light("#f0f0f0"), dark("#242424"), blue("#308cc6"), pale("#ffffdc");
         QTest::newRow("preferred reads") << dark << light << QColor(Qt::black) << light;
-        QTest::newRow("paired reads") << pale << light << QColor(Qt::black) << QColor(Qt::black);
+        QTest::newRow("paired reads") << pale << light << QColor("#202080") << QColor("#202080");
         QTest::newRow("neither: black") << light << light << blue << QColor(Qt::black);
         QTest::newRow("neither: white") << QColor("#323232") << QColor(Qt::black) << QColor("#404040")
                                         << QColor(Qt::white);

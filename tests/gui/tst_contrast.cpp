@@ -1,0 +1,193 @@
+// Every text of the main form and every grid line reads against what lies
+// behind it (a contrast of at least 4.5:1) under any palette, set before the
+// form opens or changed while it runs; under the default palette the form
+// draws exactly as plain Qt controls do.
+
+#include "gui_test.h"
+#include "pixels.h"
+
+#include "application.h"
+#include "button.h"
+#include "canvas.h"
+#include "contrast.h"
+#include "edit.h"
+#include "label.h"
+#include "unit1.h"
+
+#include <QApplication>
+
+namespace {
+
+QPalette Palette(const std::map<QPalette::ColorRole, QColor>& colours)
+{
+    QPalette palette = QApplication::palette();
+    for (const auto& [role, colour] : colours) palette.setColor(role, colour);
+    return palette;
+}
+
+// Adwaita's dark theme as Qt's GTK platform theme gives it: tooltips and the
+// shipment boxes' background stay light.
+QPalette DarkTheme()
+{
+    return Palette({{QPalette::Window, QColor("#323232")},      {QPalette::WindowText, QColor("#f0f0f0")},
+                    {QPalette::Base, QColor("#242424")},        {QPalette::Text, QColor("#f0f0f0")},
+                    {QPalette::Button, QColor("#323232")},      {QPalette::ButtonText, QColor("#f0f0f0")},
+                    {QPalette::ToolTipBase, QColor("#ffffdc")}, {QPalette::ToolTipText, QColor("#000000")},
+                    {QPalette::Highlight, QColor("#308cc6")},   {QPalette::HighlightedText, QColor("#f0f0f0")}});
+}
+
+// A palette whose own text colours do not read on their backgrounds either.
+QPalette UnreadablePairs()
+{
+    return Palette({{QPalette::Window, QColor("#323232")},      {QPalette::WindowText, QColor("#d0d0d0")},
+                    {QPalette::Base, QColor("#e0e0e0")},        {QPalette::Text, QColor("#f0f0f0")},
+                    {QPalette::Button, QColor("#303030")},      {QPalette::ButtonText, QColor("#404040")},
+                    {QPalette::ToolTipBase, QColor("#3c3c3c")}, {QPalette::ToolTipText, QColor("#444444")},
+                    {QPalette::Highlight, QColor("#202020")},   {QPalette::HighlightedText, QColor("#101010")}});
+}
+
+// Mid grey everywhere: only black or white reads.
+QPalette GreyOnGrey()
+{
+    std::map<QPalette::ColorRole, QColor> colours;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ToolTipBase,
+                                     QPalette::HighlightedText})
+        colours[role] = QColor("#777777");
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::Highlight})
+        colours[role] = QColor("#8a8a8a");
+    return Palette(colours);
+}
+
+// Texts that the check reads: every edit box and label showing something.
+QList<QWidget*> TextControls()
+{
+    QList<QWidget*> controls;
+    for (int i = 0; i < Form1->ComponentCount(); ++i) {
+        QWidget* control = Form1->Components(i);
+        if (auto* edit = qobject_cast<TEdit*>(control); edit && !edit->text().isEmpty()) controls << control;
+        if (auto* label = qobject_cast<TLabel*>(control); label && !label->text().isEmpty()) controls << control;
+    }
+    return controls;
+}
+
+QRegion CoveredByControls()
+{
+    QRegion covered;
+    for (int i = 0; i < Form1->ComponentCount(); ++i) covered += Form1->Components(i)->geometry();
+    return covered;
+}
+
+void Calculate()
+{
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestContrast : public QObject {
+    Q_OBJECT
+    QPalette default_;
+
+private slots:
+    void initTestCase() { default_ = QApplication::palette(); }
+    void cleanup()
+    {
+        delete Form1;
+        QApplication::setPalette(default_);
+    }
+
+    void textsAndLinesRead_data()
+    {
+        QTest::addColumn<QList<QPalette>>("before");    // set before the form opens
+        QTest::addColumn<QList<QPalette>>("whileOpen");  // set one after the other while it is open
+        QTest::newRow("default") << QList<QPalette>() << QList<QPalette>();
+        const std::pair<const char*, QPalette> palettes[] = {
+            {"dark theme", DarkTheme()},
+            {"unreadable pairs", UnreadablePairs()},
+            {"grey on grey", GreyOnGrey()},
+        };
+        for (const auto& [name, palette] : palettes) {
+            QTest::newRow(qPrintable(QString("%1, set before").arg(name))) << QList{palette} << QList<QPalette>();
+            QTest::newRow(qPrintable(QString("%1, changed while open").arg(name)))
+                << QList<QPalette>() << QList{palette};
+        }
+        QTest::newRow("dark theme, then back to light while open")
+            << QList{DarkTheme()} << QList{QApplication::palette()};
+        QTest::newRow("grey, dark, unreadable while open")
+            << QList<QPalette>() << QList{GreyOnGrey(), DarkTheme(), UnreadablePairs()};
+    }
+    void textsAndLinesRead()
+    {
+        QFETCH(QList<QPalette>, before);
+        QFETCH(QList<QPalette>, whileOpen);
+        for (const QPalette& palette : before) QApplication::setPalette(palette);
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Calculate();
+        for (const QPalette& palette : whileOpen) {
+            // As a theme does; the widgets hear of it through the event loop.
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+        }
+        const QPalette palette = QApplication::palette();
+
+        const QImage shown = Form1->grab().toImage();
+        for (QWidget* control : TextControls()) {
+            const QRegion area = Uncovered(control);
+            const QColor behind = Backdrop(shown, area);
+            const double contrast = TextContrast(shown, area, behind);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString("%1 \"%2\": %3 against %4")
+                                                     .arg(control->objectName())
+                                                     .arg(control->property("text").toString())
+                                                     .arg(contrast, 0, 'f', 2)
+                                                     .arg(behind.name())));
+        }
+        // The backgrounds are the palette's.
+        QCOMPARE(Backdrop(shown, Uncovered(Form1->Edit1)), palette.color(QPalette::Base));
+        QCOMPARE(Backdrop(shown, Uncovered(Form1->Edit21)), palette.color(QPalette::HighlightedText));
+        QCOMPARE(Backdrop(shown, Uncovered(Form1->Edit13)), palette.color(QPalette::ToolTipBase));
+        QCOMPARE(shown.pixelColor(600, 400), palette.color(QPalette::Button));
+
+        // The grid lines, where they run over the form.
+        const QImage& lines = Form1->Canvas->Image();
+        const QRegion covered = CoveredByControls();
+        int seen = 0;
+        for (int y = 0; y < lines.height(); ++y)
+            for (int x = 0; x < lines.width(); ++x) {
+                if (qAlpha(lines.pixel(x, y)) == 0 || covered.contains(QPoint(x, y))) continue;
+                ++seen;
+                const double contrast = ContrastRatio(shown.pixelColor(x, y), palette.color(QPalette::Button));
+                QVERIFY2(contrast >= 4.5, qPrintable(QString("line at %1,%2: %3").arg(x).arg(y).arg(contrast)));
+            }
+        QVERIFY(seen > 1000);
+    }
+
+    void defaultPaletteDrawsAsPlainQt()
+    {
+        Application->CreateForm(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Calculate();
+        Form1->Button2->setFocus();
+        for (QWidget* control : TextControls()) {
+            const auto plain = PlainTwin(control, control->font(), control->width());
+            const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == plain->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     qPrintable(control->objectName()));
+        }
+        const QImage shown = Form1->grab().toImage();
+        const QImage& lines = Form1->Canvas->Image();
+        for (int y = 0; y < lines.height(); ++y)
+            for (int x = 0; x < lines.width(); ++x)
+                if (qAlpha(lines.pixel(x, y)) != 0) QCOMPARE(shown.pixel(x, y), qRgb(0, 0, 0));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return RunGuiTest<TestContrast>(argc, argv);
+}
+
+#include "tst_contrast.moc"
