@@ -1,6 +1,7 @@
 #include "edit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -62,9 +63,14 @@ void TEdit::focusInEvent(QFocusEvent* event)
     Fit();
 }
 
+// Leaving the box for another control shows the text from its start again,
+// as a command's text is shown, so a text that needed room for the caret gets
+// its own size back; a window that only loses activation keeps its caret.
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
     Fit();
 }
 

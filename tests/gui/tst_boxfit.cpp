@@ -225,10 +225,10 @@ private slots:
             VerifyWhole(edit);
             if (QTest::currentTestFailed()) return;
         }
-        // The caret stays where it was when the focus moves on.
+        // When the focus moves on, the text shows from its start again.
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(!edit->hasFocus());
-        QCOMPARE(edit->cursorPosition(), text.size());
+        QCOMPARE(edit->cursorPosition(), 0);
         VerifyWhole(edit);
         // Back at the own size as soon as the text fits it again.
         edit->setFocus();
@@ -269,6 +269,10 @@ private slots:
         QCOMPARE(InkBounds(edit->grab().toImage(), Background(edit), edit->rect()).left(), 2);
         // The caret after the text stands in view.
         QTest::keyClick(edit, Qt::Key_End);
+        VerifyWhole(edit);
+        // Once the focus moves on, the text is drawn as the command wrote it.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->font().pixelSize(), written);
         VerifyWhole(edit);
     }
 
