@@ -10,6 +10,15 @@
 // text and then leaves `value` as it was.
 bool TryStrToInt(const std::string& text, int32_t& value);
 
+// What a text is as an integer: no integer text at all; an integer text whose
+// value does not fit in 32 bits (a decimal beyond -2147483648..2147483647, a
+// hexadecimal number of more than eight significant digits); or a 32-bit value.
+enum class IntegerText { Invalid, OutOfRange, Valid };
+
+// Reads `text` as TryStrToInt does, telling the two ways it can fail apart.
+// Sets `value` only when the result is Valid.
+IntegerText ReadInteger(const std::string& text, int32_t& value);
+
 // Plain decimal: a leading "-" for negative values, no leading zeros, blanks
 // or separators.
 std::string IntToStr(int64_t value);

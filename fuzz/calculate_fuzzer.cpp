@@ -59,7 +59,8 @@ std::optional<std::string_view> ExpectedMessage(const RecordingForm& form,
     for (int box = 1; box <= InputBoxes; ++box) {
         if (form.boxes[box].empty()) return EmptyBoxMessage;
         const auto value = model::StrToInt(form.boxes[box]);
-        if (!value) return InvalidCharacterMessage;
+        if (!value)
+            return model::HasIntegerSyntax(form.boxes[box]) ? OutOfRangeMessage : InvalidCharacterMessage;
         if (*value < -32768 || *value > 32767) return OutOfRangeMessage;
         values[box] = *value;
     }

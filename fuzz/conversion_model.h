@@ -67,4 +67,18 @@ inline std::optional<int32_t> StrToInt(std::string_view text)
     return ReadDecimal(text);
 }
 
+// Whether the text is written as an integer, whatever its size: blanks, then
+// a prefix and hexadecimal digits, or an optional sign and decimal digits.
+inline bool HasIntegerSyntax(std::string_view text)
+{
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    const auto hex = HexDigitsAfterPrefix(text);
+    std::string_view digits = hex ? *hex : text;
+    if (!hex && (digits.starts_with('+') || digits.starts_with('-'))) digits.remove_prefix(1);
+    if (digits.empty()) return false;
+    for (char c : digits)
+        if (hex ? HexDigitValue(c) < 0 : !IsDecimalDigit(c)) return false;
+    return true;
+}
+
 }  // namespace model

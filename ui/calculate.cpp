@@ -13,7 +13,14 @@ const char* BoxError(const std::string& text)
 {
     if (text.empty()) return EmptyBoxMessage;
     int32_t value = 0;
-    if (!TryStrToInt(text, value)) return InvalidCharacterMessage;
+    switch (ReadInteger(text, value)) {
+    case IntegerText::Invalid:
+        return InvalidCharacterMessage;
+    case IntegerText::OutOfRange:
+        return OutOfRangeMessage;  // beyond 32 bits is beyond 16 bits too
+    case IntegerText::Valid:
+        break;
+    }
     if (value < INT16_MIN || value > INT16_MAX) return OutOfRangeMessage;
     return nullptr;
 }

@@ -240,7 +240,9 @@ private slots:
         QTest::newRow("blanks only") << Boxes{{5, "   "}} << invalid << 5;
         QTest::newRow("trailing blank") << Boxes{{14, "12 "}} << invalid << 14;
         QTest::newRow("decimal point") << Boxes{{16, "1.5"}} << invalid << 16;
-        QTest::newRow("beyond int32") << Boxes{{2, "2147483648"}} << invalid << 2;
+        QTest::newRow("beyond int32") << Boxes{{2, "2147483648"}} << range << 2;
+        QTest::newRow("nine hex digits") << Boxes{{11, "$123456789"}} << range << 11;
+        QTest::newRow("beyond int32, then a blank") << Boxes{{2, "3000000000 "}} << invalid << 2;
         QTest::newRow("letters in Edit3 before empty Edit7") << Boxes{{3, "abc"}, {7, ""}} << invalid << 3;
         QTest::newRow("empty Edit7 before letters in Edit9") << Boxes{{7, ""}, {9, "abc"}} << empty << 7;
         QTest::newRow("40000") << Boxes{{13, "40000"}} << range << 13;

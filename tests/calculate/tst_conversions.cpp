@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+Q_DECLARE_METATYPE(IntegerText)
+
 class TestConversions : public QObject {
     Q_OBJECT
 private slots:
@@ -47,55 +49,67 @@ private slots:
         int32_t value = 12345;
         QVERIFY(TryStrToInt(text.toStdString(), value));
         QCOMPARE(value, expected);
+        value = 12345;
+        QCOMPARE(ReadInteger(text.toStdString(), value), IntegerText::Valid);
+        QCOMPARE(value, expected);
     }
 
     void refusesOtherTexts_data()
     {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<IntegerText>("kind");  // integer texts beyond 32 bits are OutOfRange
 
-        QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("one blank") << QByteArray(" ");
-        QTest::newRow("blanks only") << QByteArray("    ");
-        QTest::newRow("trailing blank") << QByteArray("12 ");
-        QTest::newRow("blank inside") << QByteArray("1 2");
-        QTest::newRow("leading tab") << QByteArray("\t12");
-        QTest::newRow("trailing tab") << QByteArray("12\t");
-        QTest::newRow("leading line feed") << QByteArray("\n12");
-        QTest::newRow("no-break space") << QByteArray("\xC2\xA0" "12");
-        QTest::newRow("plus alone") << QByteArray("+");
-        QTest::newRow("minus alone") << QByteArray("-");
-        QTest::newRow("blank after sign") << QByteArray("- 3");
-        QTest::newRow("two signs") << QByteArray("+-1");
-        QTest::newRow("dollar alone") << QByteArray("$");
-        QTest::newRow("x alone") << QByteArray("x");
-        QTest::newRow("0x alone") << QByteArray("0x");
-        QTest::newRow("blank after prefix") << QByteArray("$ 1");
-        QTest::newRow("minus before dollar") << QByteArray("-$1");
-        QTest::newRow("plus before 0x") << QByteArray("+0x10");
-        QTest::newRow("minus before x") << QByteArray("-x1");
-        QTest::newRow("zero before 0x") << QByteArray("00x1");
-        QTest::newRow("two prefixes") << QByteArray("$x1");
-        QTest::newRow("not a hex digit") << QByteArray("$1G");
-        QTest::newRow("decimal point") << QByteArray("1.5");
-        QTest::newRow("trailing point") << QByteArray("1.");
-        QTest::newRow("comma") << QByteArray("1,5");
-        QTest::newRow("exponent") << QByteArray("1e3");
-        QTest::newRow("letters") << QByteArray("abc");
-        QTest::newRow("hex digits without prefix") << QByteArray("1F");
-        QTest::newRow("trailing letter") << QByteArray("12a");
-        QTest::newRow("full-width digit") << QByteArray("\xEF\xBC\x91");
-        QTest::newRow("int32 max + 1") << QByteArray("2147483648");
-        QTest::newRow("int32 min - 1") << QByteArray("-2147483649");
-        QTest::newRow("far out of range") << QByteArray("99999999999999999999");
-        QTest::newRow("nine hex digits") << QByteArray("$100000000");
-        QTest::newRow("nine hex digits, leading zero") << QByteArray("0x0100000000");
+        QTest::newRow("empty") << QByteArray("") << IntegerText::Invalid;
+        QTest::newRow("one blank") << QByteArray(" ") << IntegerText::Invalid;
+        QTest::newRow("blanks only") << QByteArray("    ") << IntegerText::Invalid;
+        QTest::newRow("trailing blank") << QByteArray("12 ") << IntegerText::Invalid;
+        QTest::newRow("blank inside") << QByteArray("1 2") << IntegerText::Invalid;
+        QTest::newRow("leading tab") << QByteArray("\t12") << IntegerText::Invalid;
+        QTest::newRow("trailing tab") << QByteArray("12\t") << IntegerText::Invalid;
+        QTest::newRow("leading line feed") << QByteArray("\n12") << IntegerText::Invalid;
+        QTest::newRow("no-break space") << QByteArray("\xC2\xA0" "12") << IntegerText::Invalid;
+        QTest::newRow("plus alone") << QByteArray("+") << IntegerText::Invalid;
+        QTest::newRow("minus alone") << QByteArray("-") << IntegerText::Invalid;
+        QTest::newRow("blank after sign") << QByteArray("- 3") << IntegerText::Invalid;
+        QTest::newRow("two signs") << QByteArray("+-1") << IntegerText::Invalid;
+        QTest::newRow("dollar alone") << QByteArray("$") << IntegerText::Invalid;
+        QTest::newRow("x alone") << QByteArray("x") << IntegerText::Invalid;
+        QTest::newRow("0x alone") << QByteArray("0x") << IntegerText::Invalid;
+        QTest::newRow("blank after prefix") << QByteArray("$ 1") << IntegerText::Invalid;
+        QTest::newRow("minus before dollar") << QByteArray("-$1") << IntegerText::Invalid;
+        QTest::newRow("plus before 0x") << QByteArray("+0x10") << IntegerText::Invalid;
+        QTest::newRow("minus before x") << QByteArray("-x1") << IntegerText::Invalid;
+        QTest::newRow("zero before 0x") << QByteArray("00x1") << IntegerText::Invalid;
+        QTest::newRow("two prefixes") << QByteArray("$x1") << IntegerText::Invalid;
+        QTest::newRow("not a hex digit") << QByteArray("$1G") << IntegerText::Invalid;
+        QTest::newRow("decimal point") << QByteArray("1.5") << IntegerText::Invalid;
+        QTest::newRow("trailing point") << QByteArray("1.") << IntegerText::Invalid;
+        QTest::newRow("comma") << QByteArray("1,5") << IntegerText::Invalid;
+        QTest::newRow("exponent") << QByteArray("1e3") << IntegerText::Invalid;
+        QTest::newRow("letters") << QByteArray("abc") << IntegerText::Invalid;
+        QTest::newRow("hex digits without prefix") << QByteArray("1F") << IntegerText::Invalid;
+        QTest::newRow("trailing letter") << QByteArray("12a") << IntegerText::Invalid;
+        QTest::newRow("full-width digit") << QByteArray("\xEF\xBC\x91") << IntegerText::Invalid;
+        QTest::newRow("int32 max + 1") << QByteArray("2147483648") << IntegerText::OutOfRange;
+        QTest::newRow("int32 min - 1") << QByteArray("-2147483649") << IntegerText::OutOfRange;
+        QTest::newRow("far out of range") << QByteArray("99999999999999999999") << IntegerText::OutOfRange;
+        QTest::newRow("nine hex digits") << QByteArray("$100000000") << IntegerText::OutOfRange;
+        QTest::newRow("nine hex digits, leading zero") << QByteArray("0x0100000000") << IntegerText::OutOfRange;
+        QTest::newRow("$123456789") << QByteArray("$123456789") << IntegerText::OutOfRange;
+        QTest::newRow("blanks before a huge number") << QByteArray("  -99999999999") << IntegerText::OutOfRange;
+        QTest::newRow("huge number, then a blank") << QByteArray("3000000000 ") << IntegerText::Invalid;
+        QTest::newRow("huge number, then a letter") << QByteArray("99999999999999999999z") << IntegerText::Invalid;
+        QTest::newRow("minus before huge hex") << QByteArray("-$123456789") << IntegerText::Invalid;
+        QTest::newRow("huge hex, not a hex digit") << QByteArray("$123456789G") << IntegerText::Invalid;
     }
 
     void refusesOtherTexts()
     {
         QFETCH(QByteArray, text);
+        QFETCH(IntegerText, kind);
         int32_t value = 12345;
         QVERIFY(!TryStrToInt(text.toStdString(), value));
+        QCOMPARE(ReadInteger(text.toStdString(), value), kind);
         QCOMPARE(value, 12345);
     }
 

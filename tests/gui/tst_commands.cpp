@@ -149,7 +149,8 @@ private slots:
         QTest::newRow("letters") << QList<int>{2} << QStringList{"abc"} << Invalid;
         QTest::newRow("decimal point") << QList<int>{2} << QStringList{"2.5"} << Invalid;
         QTest::newRow("minus before dollar") << QList<int>{2} << QStringList{"-$1"} << Invalid;
-        QTest::newRow("beyond 32 bits") << QList<int>{2} << QStringList{"2147483648"} << Invalid;
+        QTest::newRow("beyond 32 bits") << QList<int>{2} << QStringList{"3000000000"} << OutOfRange;
+        QTest::newRow("nine hex digits") << QList<int>{6} << QStringList{"$123456789"} << OutOfRange;
         QTest::newRow("lower box first") << QList<int>{7, 3} << QStringList{"", "x!"} << Invalid;
         QTest::newRow("40000") << QList<int>{2} << QStringList{"40000"} << OutOfRange;
         QTest::newRow("-32769") << QList<int>{16} << QStringList{"-32769"} << OutOfRange;
