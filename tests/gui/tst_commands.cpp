@@ -223,6 +223,40 @@ private slots:
         QCOMPARE(Form1->Label14->x(), 456);
     }
 
+    // A focused button is pressed by Return and keypad Enter as by Space.
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        const std::pair<const char*, Qt::Key> keys[] = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+        for (const char* button : {"Button1", "Button2", "Button3"})
+            for (const auto& [name, key] : keys)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(button, name)))
+                    << QString(button) << key
+                    << Qt::KeyboardModifiers(key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        auto* pressed = Form1->findChild<TButton*>(button);
+        pressed->setFocus(Qt::TabFocusReason);  // onto Button3, this clears every box
+        const SeenBox seen = AnswerBox([&] { QTest::keyClick(pressed, key, modifiers); });
+        QCOMPARE(seen.caption, QString());
+        if (button == "Button1") {
+            QCOMPARE(Result(), DefaultResult);
+        } else if (button == "Button2") {
+            QCOMPARE(AllBoxTexts(), QStringList(32, QString()));
+        } else {
+            // The example fills costs, stocks, needs and the total.
+            QVERIFY(!Cells(1, 19).split('|').contains(QString()));
+            QVERIFY(!Box(50)->text().isEmpty());
+            QCOMPARE(Cells(21, 32), QString(11, '|'));
+        }
+    }
+
     void clearEmptiesEveryBoxAndKeepsTheCost()
     {
         Click(Form1->Button1);
