@@ -7,6 +7,9 @@
 #include "exception.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,9 +18,11 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -82,12 +87,37 @@ Backdrop BackdropOf(const QWidget* widget, const QWidget* form)
     return {QPalette::Window, QPalette::WindowText};
 }
 
+// A focus move that should bring the control into view: one by keyboard or
+// by the program. A click reaches a control that the user already sees.
+bool RevealsControl(const QFocusEvent* event)
+{
+    return EntersControl(event) && event->reason() != Qt::MouseFocusReason;
+}
+
+// The least scroll position that shows [from, to) in a page of `page` pixels
+// starting at `shown`, its start when it is longer than the page.
+int Reveal(int shown, int page, int from, int to)
+{
+    if (to > shown + page) shown = to - page;
+    if (from < shown) shown = from;
+    return shown;
+}
+
+// Screen readers announce a form as the application's window, not as a plain
+// area inside one.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object)
+{
+    auto* form = qobject_cast<TForm*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
     : canvas_(std::make_unique<TCanvas>(this)),
       Canvas(canvas_.get())
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
     load(this);
     Canvas->Resize(size());
     for (QObject* child : children())
@@ -99,6 +129,7 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
     for (QWidget* component : components_) {
         ApplyProperties(component);
         BindEvents(handlers, component);
+        component->installEventFilter(this);
     }
     // Where controls overlap, the later one lies in front; an edit box keeps
     // its text clear of the controls in front of it.
@@ -209,8 +240,6 @@ void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (event == Event::Click && button)
             connect(button, &QAbstractButton::clicked, this, [this, button] { Raise(button, Event::Click); });
-        else if (widget != this)
-            widget->installEventFilter(this);
     }
 }
 
@@ -233,6 +262,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonDblClick:
         // Takes the place of the second press; its release is no click.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
         pressed_ = nullptr;
         Raise(control, Event::DblClick);
         break;
@@ -242,9 +272,12 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Leave:
         Raise(control, Event::MouseLeave);
         break;
-    case QEvent::FocusIn:
-        if (EntersControl(static_cast<QFocusEvent*>(event))) Raise(control, Event::Enter);
+    case QEvent::FocusIn: {
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (RevealsControl(focus)) ScrollIntoView(control);
+        if (EntersControl(focus)) Raise(control, Event::Enter);
         break;
+    }
     default:
         break;
     }
@@ -265,11 +298,6 @@ void TForm::paintEvent(QPaintEvent* event)
     Canvas->Paint(painter, event->rect(), LineColour());
 }
 
-void TForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !colouring_) ApplyColours();
-}
 
 void TForm::resizeEvent(QResizeEvent* event)
 {
@@ -277,6 +305,28 @@ void TForm::resizeEvent(QResizeEvent* event)
     Canvas->Resize(size());
     UpdateScrollBars();
     Raise(this, Event::Resize);
+}
+
+// Minimising and restoring leave the widget's size as it was, yet the window
+// shrinks to its icon and back: for the form both change its size.
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !colouring_) ApplyColours();
+    if (event->type() != QEvent::WindowStateChange) return;
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized != isMinimized()) Raise(this, Event::Resize);
+}
+
+// The wheel scrolls the form wherever the pointer is: the controls pass it on.
+// A turn along the one direction that cannot scroll scrolls the other.
+void TForm::wheelEvent(QWheelEvent* event)
+{
+    const QPoint turn = event->angleDelta();
+    const bool across = std::abs(turn.x()) > std::abs(turn.y());
+    QScrollBar* bar = across ? horizontal_ : vertical_;
+    if (bar->isHidden()) bar = across ? vertical_ : horizontal_;
+    QCoreApplication::sendEvent(bar, event);
 }
 
 // The stored size is the outer size, frame included; the frame is known only
@@ -329,4 +379,11 @@ void TForm::ScrollTo(const QPoint& position)
     const QPoint step = position - scrolled_;
     for (QWidget* component : components_) component->move(component->pos() - step);
     scrolled_ = position;
+}
+
+void TForm::ScrollIntoView(const QWidget* control)
+{
+    const QRect area = control->geometry().translated(scrolled_);
+    horizontal_->setValue(Reveal(horizontal_->value(), horizontal_->pageStep(), area.left(), area.right() + 1));
+    vertical_->setValue(Reveal(vertical_->value(), vertical_->pageStep(), area.top(), area.bottom() + 1));
 }

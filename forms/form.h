@@ -65,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -81,6 +82,8 @@ private:
 
     void UpdateScrollBars();
     void ScrollTo(const QPoint& position);
+    // Scrolls the least that shows the whole control.
+    void ScrollIntoView(const QWidget* control);
 
     std::vector<QWidget*> components_;
     std::map<std::pair<const QWidget*, Event>, QMetaMethod> bindings_;

@@ -17,6 +17,8 @@
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <set>
 #include <utility>
@@ -46,6 +48,27 @@ QWidget* Control(const QString& name)
     return Form1->findChild<QWidget*>(name);
 }
 
+// Where a control stands when the form is not scrolled; Label1's place is
+// 16, 52.
+QRect StoredGeometry(const QString& name)
+{
+    return Control(name)->geometry().translated(QPoint(16, 52) - Control("Label1")->pos());
+}
+
+// The part of the form's client area that the scroll bars leave uncovered.
+QRect VisibleArea()
+{
+    QRect area = Form1->rect();
+    for (const QScrollBar* bar : Form1->findChildren<QScrollBar*>()) {
+        if (bar->isHidden()) continue;
+        if (bar->orientation() == Qt::Horizontal)
+            area.setBottom(bar->y() - 1);
+        else
+            area.setRight(bar->x() - 1);
+    }
+    return area;
+}
+
 }  // namespace
 
 class TestForm : public QObject {
@@ -66,6 +89,10 @@ private slots:
         QCOMPARE(Form1->font().pixelSize(), 11);
         QCOMPARE(QFontInfo(Form1->font()).family(), QString("Liberation Sans"));
         QVERIFY(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+        // Announced as the application's window, under its caption.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Form1);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), Form1->windowTitle());
         QCOMPARE(Form1->windowIcon().availableSizes(), QList<QSize>({QSize(32, 32)}));
         const QImage icon = Form1->windowIcon().pixmap(32).toImage();
         std::set<QRgb> colours;
@@ -245,28 +272,35 @@ private slots:
 
     void gridLines_data()
     {
+        QTest::addColumn<std::function<void()>>("prepare");
         QTest::addColumn<std::function<void()>>("event");
-        QTest::newRow("click") << std::function<void()>([] { QTest::mouseClick(Control("Label1"), Qt::LeftButton); });
-        QTest::newRow("double-click") << std::function<void()>([] {
+        const std::function<void()> nothing = [] {};
+        QTest::newRow("click") << nothing << std::function<void()>([] { QTest::mouseClick(Control("Label1"), Qt::LeftButton); });
+        QTest::newRow("double-click") << nothing << std::function<void()>([] {
             QTest::mouseDClick(Control("Label1"), Qt::LeftButton);
         });
-        QTest::newRow("mouse enters") << std::function<void()>([] {
+        QTest::newRow("mouse enters") << nothing << std::function<void()>([] {
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
             QApplication::sendEvent(Control("Label1"), &enter);
         });
-        QTest::newRow("mouse leaves") << std::function<void()>([] {
+        QTest::newRow("mouse leaves") << nothing << std::function<void()>([] {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(Control("Label1"), &leave);
         });
-        QTest::newRow("resize") << std::function<void()>([] { Form1->resize(700, 450); });
+        QTest::newRow("resize") << nothing << std::function<void()>([] { Form1->resize(700, 450); });
+        QTest::newRow("minimise") << nothing << std::function<void()>([] { Form1->showMinimized(); });
+        QTest::newRow("restore") << std::function<void()>([] { Form1->showMinimized(); })
+                                 << std::function<void()>([] { Form1->showNormal(); });
     }
     void gridLines()
     {
+        QFETCH(std::function<void()>, prepare);
         QFETCH(std::function<void()>, event);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         // Drawn once at show, when the window gets its first size.
         QCOMPARE(State.CurRow, 354);
+        prepare();
         Form1->Canvas->Resize(QSize(0, 0));
         Form1->Canvas->Resize(Form1->size());
         State.CurRow = 0;
@@ -337,6 +371,70 @@ private slots:
         Form1->resize(686, 435);
         QVERIFY(unchanged());
         QVERIFY(std::all_of(bars.begin(), bars.end(), [](QScrollBar* bar) { return bar->isHidden(); }));
+    }
+
+    // In a window smaller than the table, the keyboard never leaves the focus
+    // on a box the user cannot see.
+    void focusScrollsIntoView_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("right, to the last cost of A1") << "Edit23" << Qt::Key_Tab << "Edit4";
+        QTest::newRow("right, to the stock of A1") << "Edit24" << Qt::Key_Tab << "Edit13";
+        QTest::newRow("down, to the needs row") << "Edit15" << Qt::Key_Tab << "Edit16";
+        QTest::newRow("back from the first box to Button3") << "Edit1" << Qt::Key_Backtab << "Button3";
+        QTest::newRow("on from Button3 back to the top") << "Button3" << Qt::Key_Tab << "Edit1";
+        QTest::newRow("back from the needs row up to A3") << "Edit16" << Qt::Key_Backtab << "Edit15";
+    }
+    void focusScrollsIntoView()
+    {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, to);
+        Form1->show();
+        Form1->resize(380, 260);
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Control(from)->setFocus(Qt::TabFocusReason);
+        QVERIFY(VisibleArea().contains(Control(from)->geometry()));
+        QVERIFY(!VisibleArea().contains(Control(to)->geometry()));
+
+        QTest::keyClick(Control(from), key);
+        QCOMPARE(QApplication::focusWidget(), Control(to));
+        QVERIFY2(VisibleArea().contains(Control(to)->geometry()),
+                 qPrintable(QString("%1 at %2,%3").arg(to).arg(Control(to)->x()).arg(Control(to)->y())));
+    }
+
+    void wheelScrollsTheForm_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("turn");
+        QTest::addColumn<QPoint>("scrolled");  // how far the table moved up and left
+        QTest::newRow("down") << QSize(380, 260) << QPoint(0, -120) << QPoint(0, 1);
+        QTest::newRow("up at the top") << QSize(380, 260) << QPoint(0, 120) << QPoint(0, 0);
+        QTest::newRow("sideways") << QSize(380, 260) << QPoint(-120, 0) << QPoint(1, 0);
+        QTest::newRow("down, when only sideways scrolls") << QSize(380, 600) << QPoint(0, -120) << QPoint(1, 0);
+        QTest::newRow("no scroll bars") << QSize(686, 435) << QPoint(0, -120) << QPoint(0, 0);
+    }
+    void wheelScrollsTheForm()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, turn);
+        QFETCH(QPoint, scrolled);
+        Form1->show();
+        Form1->resize(size);
+        // Turned over a cost box, which passes the wheel on to the form.
+        QWidget* box = Control("Edit6");
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // As the platform delivers it: sendEvent would give it to the box alone.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(box, &wheel);
+        const QPoint moved = StoredGeometry("Edit6").topLeft() - box->pos();
+        QCOMPARE(QPoint(moved.x() > 0, moved.y() > 0), scrolled);
+        QVERIFY(moved.x() >= 0 && moved.y() >= 0);
     }
 };
 

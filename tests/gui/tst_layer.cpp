@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -114,19 +115,29 @@ private slots:
         QCOMPARE(Form->counted, 0);
     }
 
+    // What the platform delivers: the first click, then the second press
+    // followed by the double-click, then its release. Only the left button's
+    // are events of the form.
+    void doubleClickRaisesClickThenDblClick_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("raised");
+        QTest::newRow("left") << Qt::LeftButton << 2;
+        QTest::newRow("right") << Qt::RightButton << 0;
+        QTest::newRow("middle") << Qt::MiddleButton << 0;
+    }
     void doubleClickRaisesClickThenDblClick()
     {
-        // What the platform delivers: the first click, then the second press
-        // followed by the double-click, then its release.
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, raised);
         QWidget* label = Control("Label1");
-        QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(Form->counted, 1);
-        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseClick(label, button);
+        QTest::mousePress(label, button);
         QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                                button, button, Qt::NoModifier);
         QApplication::sendEvent(label, &doubleClick);
-        QTest::mouseRelease(label, Qt::LeftButton);
-        QCOMPARE(Form->counted, 2);
+        QTest::mouseRelease(label, button);
+        QCOMPARE(Form->counted, raised);
     }
 
     void mouseEnterAndLeave()
@@ -139,13 +150,46 @@ private slots:
         QCOMPARE(Form->counted, 2);
     }
 
-    void buttonClickRaisedOnceByMouseAndKeyboard()
+    void buttonClickRaisedOnceByMouse()
+    {
+        QTest::mouseClick(Control("Button1"), Qt::LeftButton);
+        QCOMPARE(Form->counted, 1);
+    }
+
+    void keysThatPressAButton_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("a letter") << Qt::Key_A << Qt::KeyboardModifiers() << 0;
+    }
+    void keysThatPressAButton()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        QTest::keyClick(Control("Button1"), key, modifiers);
+        QCOMPARE(Form->counted, clicks);
+    }
+
+    // As with Space: held down, the button shows pressed; it clicks once, on release.
+    void returnHeldDownClicksOnceOnRelease()
     {
         auto* button = static_cast<TButton*>(Control("Button1"));
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyPress(button, Qt::Key_Return);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(button, &again);
+        }
+        QVERIFY(button->isDown());
+        QCOMPARE(Form->counted, 0);
+        QTest::keyRelease(button, Qt::Key_Return);
+        QVERIFY(!button->isDown());
         QCOMPARE(Form->counted, 1);
-        QTest::keyClick(button, Qt::Key_Space);
-        QCOMPARE(Form->counted, 2);
     }
 
     void onEnterOnlyWhenFocusMovesBetweenControls_data()
@@ -175,6 +219,11 @@ private slots:
         Form->resize(320, 240);
         Form->resize(320, 240);
         QCOMPARE(Form->resized, atShow + 1);
+        // Minimised, the window shrinks to its icon; restored, it grows back.
+        Form->showMinimized();
+        QCOMPARE(Form->resized, atShow + 2);
+        Form->showNormal();
+        QCOMPARE(Form->resized, atShow + 3);
     }
 
     void handlerExceptionsAreShownAndTheFormStays_data()
