@@ -4,12 +4,25 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 #include <exception>
 
 namespace {
+
 TApplication TheApplication;
+
+// The layer's own Liberation Sans, so that the forms look the same wherever
+// the program runs. Added once the system's fonts are known, its faces take
+// the place of a Liberation Sans of the system's, which may be another version.
+void LoadFonts()
+{
+    QFontDatabase::families();
+    for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(face);
+}
+
 }  // namespace
 
 TApplication* Application = &TheApplication;
@@ -28,6 +41,7 @@ void TApplication::Initialize(char* programPath)
     if (qt_) return;
     argv_[0] = programPath;
     qt_ = std::make_unique<QApplication>(argc_, argv_);
+    LoadFonts();
     // The forms ask for "MS Sans Serif", which Linux does not have; Liberation
     // Sans is the nearest font that Debian packages.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

@@ -1,5 +1,7 @@
 // The main form as it opens: the 49 controls, their order, the box lookup,
-// the grid lines and how the window behaves when resized.
+// the grid lines and how the window behaves when resized. Run a second time
+// with no system font at all: the program's own Liberation Sans keeps the
+// layout.
 
 #include "gui_test.h"
 
@@ -15,7 +17,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -46,6 +50,20 @@ bool OnGridLine(int x, int y)
 QWidget* Control(const QString& name)
 {
     return Form1->findChild<QWidget*>(name);
+}
+
+// A font file's head table: its revision, dates and checksum name the build.
+QByteArray FontBuild(const QFont& font)
+{
+    return QRawFont::fromFont(font).fontTable("head");
+}
+
+// The build of the Liberation Sans face that the program carries.
+QByteArray EmbeddedFontBuild(bool bold)
+{
+    QFile file(bold ? ":/fonts/LiberationSans-Bold.ttf" : ":/fonts/LiberationSans-Regular.ttf");
+    if (!file.open(QIODevice::ReadOnly)) return "no embedded font";
+    return QRawFont(file.readAll(), 12).fontTable("head");
 }
 
 // Where a control stands when the form is not scrolled; Label1's place is
@@ -209,6 +227,7 @@ private slots:
         QCOMPARE(control->font().pixelSize(), height);
         QCOMPARE(control->font().bold(), bold);
         QCOMPARE(QFontInfo(control->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(FontBuild(control->font()), EmbeddedFontBuild(bold));
         QCOMPARE(control->cursor().shape(), cursor);
         QVERIFY(Accessible(Form1, accessible));
         QCOMPARE(Accessible(Form1, accessible)->object(), control);
