@@ -5,6 +5,7 @@
 #include "contrast.h"
 #include "edit.h"
 #include "exception.h"
+#include "x11.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -123,7 +124,8 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
     for (QObject* child : children())
         if (auto* widget = qobject_cast<QWidget*>(child)) components_.push_back(widget);
 
-    move(property("Left").toInt(), property("Top").toInt());
+    outer_ = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
+    move(outer_.topLeft());
     ApplyProperties(this);
     BindEvents(handlers, this);
     for (QWidget* component : components_) {
@@ -305,6 +307,7 @@ void TForm::resizeEvent(QResizeEvent* event)
     Canvas->Resize(size());
     UpdateScrollBars();
     Raise(this, Event::Resize);
+    FrameReported();
 }
 
 // Minimising and restoring leave the widget's size as it was, yet the window
@@ -329,15 +332,41 @@ void TForm::wheelEvent(QWheelEvent* event)
     QCoreApplication::sendEvent(bar, event);
 }
 
-// The stored size is the outer size, frame included; the frame is known only
-// once the window exists.
+// The stored size is the outer size, frame included. Before the window is
+// mapped the frame is asked of the window manager where it answers; the frame
+// it reports once the window is mapped settles the size, once.
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (framed_ || !isWindow()) return;
-    framed_ = true;
+    if (frame_ != Frame::Unknown || !isWindow()) return;
+    QMargins frame = RequestFrameExtents(windowHandle());
+    if (frame.isNull()) frame = windowHandle()->frameMargins();
+    FitFrame(frame);
+    frame_ = Frame::Expected;
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FrameReported();
+}
+
+// A window manager reports the frame with the first move or resize after
+// mapping; without one, or offscreen, there is none.
+void TForm::FrameReported()
+{
+    if (frame_ != Frame::Expected) return;
     const QMargins frame = windowHandle()->frameMargins();
-    resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+    if (frame.isNull()) return;
+    frame_ = Frame::Known;
+    if (frame != fitted_) FitFrame(frame);
+}
+
+void TForm::FitFrame(const QMargins& frame)
+{
+    fitted_ = frame;
+    resize(outer_.size().shrunkBy(frame));
+    windowHandle()->setFramePosition(outer_.topLeft());
 }
 
 void TForm::closeEvent(QCloseEvent* event)

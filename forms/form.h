@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QMetaMethod>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <map>
@@ -67,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -85,12 +88,20 @@ private:
     // Scrolls the least that shows the whole control.
     void ScrollIntoView(const QWidget* control);
 
+    // Sizes the client area so that with `frame` the window has its stored size.
+    void FitFrame(const QMargins& frame);
+    void FrameReported();
+
     std::vector<QWidget*> components_;
     std::map<std::pair<const QWidget*, Event>, QMetaMethod> bindings_;
     const QWidget* pressed_ = nullptr;
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QPoint scrolled_;
-    bool framed_ = false;
     bool colouring_ = false;
+    QRect outer_;  // the stored position and size, frame included
+    // Unknown until shown; Expected while the window manager has yet to
+    // report the frame around the mapped window; Known once it has.
+    enum class Frame { Unknown, Expected, Known } frame_ = Frame::Unknown;
+    QMargins fitted_;  // the frame that the client size allows for
 };
