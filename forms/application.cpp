@@ -1,13 +1,19 @@
 #include "application.h"
 
 #include "exception.h"
+#include "x11.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +28,61 @@ void LoadFonts()
     for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
         QFontDatabase::addApplicationFont(face);
 }
+
+// What Qt says while it starts. When it cannot start its platform (no
+// display, for one) it ends the process from within, with exit code 134; the
+// program ends with 0 on every path, and says in one line what is wrong.
+class QtStart {
+public:
+    explicit QtStart(const char* programPath)
+    {
+        const char* slash = std::strrchr(programPath, '/');
+        program_ = slash ? slash + 1 : programPath;
+        previous_ = qInstallMessageHandler(&QtStart::Hold);
+    }
+    // Qt has started: what it said is given out as it would have been.
+    ~QtStart()
+    {
+        qInstallMessageHandler(previous_);
+        for (const Held& message : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+            qt_message_output(message.type, context, message.text);
+        }
+        held_.clear();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtFatalMsg) {
+            held_.push_back({type, context.category ? context.category : "", text});
+            return;
+        }
+        if (!DisplayOpens()) {
+            const QByteArray display = qgetenv("DISPLAY");
+            std::fprintf(stderr, "%s: cannot open the display %s\n", program_.c_str(),
+                         display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
+        } else {
+            for (const Held& message : held_) {
+                const QMessageLogContext heldContext(nullptr, 0, nullptr, message.category.c_str());
+                previous_(message.type, heldContext, message.text);
+            }
+            previous_(type, context, text);
+        }
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
+
+    static inline std::string program_;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+};
 
 }  // namespace
 
@@ -40,7 +101,10 @@ void TApplication::Initialize(char* programPath)
 {
     if (qt_) return;
     argv_[0] = programPath;
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    {
+        QtStart start(programPath);
+        qt_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     LoadFonts();
     // The forms ask for "MS Sans Serif", which Linux does not have; Liberation
     // Sans is the nearest font that Debian packages.
