@@ -147,6 +147,7 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
     for (QScrollBar* bar : {horizontal_, vertical_}) {
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(20);  // a line, as in Qt's scroll areas: a wheel notch is three
         connect(bar, &QScrollBar::valueChanged, this,
                 [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
     }

@@ -429,11 +429,12 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("turn");
-        QTest::addColumn<QPoint>("scrolled");  // how far the table moved up and left
-        QTest::newRow("down") << QSize(380, 260) << QPoint(0, -120) << QPoint(0, 1);
+        // How far one notch moves the table up and left: at least this, or not at all.
+        QTest::addColumn<QPoint>("scrolled");
+        QTest::newRow("down") << QSize(380, 260) << QPoint(0, -120) << QPoint(0, 20);
         QTest::newRow("up at the top") << QSize(380, 260) << QPoint(0, 120) << QPoint(0, 0);
-        QTest::newRow("sideways") << QSize(380, 260) << QPoint(-120, 0) << QPoint(1, 0);
-        QTest::newRow("down, when only sideways scrolls") << QSize(380, 600) << QPoint(0, -120) << QPoint(1, 0);
+        QTest::newRow("sideways") << QSize(380, 260) << QPoint(-120, 0) << QPoint(20, 0);
+        QTest::newRow("down, when only sideways scrolls") << QSize(380, 600) << QPoint(0, -120) << QPoint(20, 0);
         QTest::newRow("no scroll bars") << QSize(686, 435) << QPoint(0, -120) << QPoint(0, 0);
     }
     void wheelScrollsTheForm()
@@ -452,8 +453,9 @@ private slots:
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         qApp->notify(box, &wheel);
         const QPoint moved = StoredGeometry("Edit6").topLeft() - box->pos();
-        QCOMPARE(QPoint(moved.x() > 0, moved.y() > 0), scrolled);
-        QVERIFY(moved.x() >= 0 && moved.y() >= 0);
+        const auto far = [](int distance, int least) { return least == 0 ? distance == 0 : distance >= least; };
+        QVERIFY2(far(moved.x(), scrolled.x()) && far(moved.y(), scrolled.y()),
+                 qPrintable(QString("moved %1, %2").arg(moved.x()).arg(moved.y())));
     }
 };
 
