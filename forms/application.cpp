@@ -44,11 +44,7 @@ public:
     ~QtStart()
     {
         qInstallMessageHandler(previous_);
-        for (const Held& message : held_) {
-            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-            qt_message_output(message.type, context, message.text);
-        }
-        held_.clear();
+        GiveOut();
     }
 
 private:
@@ -60,23 +56,25 @@ private:
 
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type != QtFatalMsg) {
-            held_.push_back({type, context.category ? context.category : "", text});
-            return;
-        }
-        if (!DisplayOpens()) {
+        held_.push_back({type, context.category ? context.category : "", text});
+        if (type != QtFatalMsg) return;
+        if (DisplayOpens()) {
+            GiveOut();
+        } else {
             const QByteArray display = qgetenv("DISPLAY");
             std::fprintf(stderr, "%s: cannot open the display %s\n", program_.c_str(),
                          display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
-        } else {
-            for (const Held& message : held_) {
-                const QMessageLogContext heldContext(nullptr, 0, nullptr, message.category.c_str());
-                previous_(message.type, heldContext, message.text);
-            }
-            previous_(type, context, text);
         }
         std::fflush(stderr);
         std::_Exit(0);
+    }
+
+    static void GiveOut()
+    {
+        for (const Held& message : held_)
+            previous_(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
+                      message.text);
+        held_.clear();
     }
 
     static inline std::string program_;

@@ -28,7 +28,7 @@ Owned<Reply> Own(Reply* reply)
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     const auto reply = Own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, static_cast<uint16_t>(strlen(name)), name), nullptr));
+        connection, xcb_intern_atom(connection, false, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
