@@ -66,10 +66,17 @@ int64_t FindBestCycleReference(int row, int column);
 // Moves Theta around the path in BestSteps, starting at the cursor cell.
 void ShiftAlongCycle(int row, int column);
 
-using CycleSearch = int64_t (*)(int row, int column);
+struct SolutionRecord;
 struct ImproveCounts {
     int64_t passes = 0;  // entering cells chosen
     int64_t shifts = 0;  // ShiftAlongCycle runs
 };
-// Improves the plan pass by pass until no untried candidate is left.
-ImproveCounts ImprovePlan(CycleSearch search = FindBestCycle);
+// Improves the plan pass by pass until no untried candidate is left, with the
+// fast engine (solver/engine.h): the same passes, shifts and final cells as
+// the loop below with either search. Fills `record` when one is given.
+ImproveCounts ImprovePlan(SolutionRecord* record = nullptr);
+
+using CycleSearch = int64_t (*)(int row, int column);
+// The loop as written: ChooseEnteringCell, `search`, ShiftAlongCycle on a
+// negative gain, until no candidate is left. Fills `record` when one is given.
+ImproveCounts ImprovePlan(CycleSearch search, SolutionRecord* record = nullptr);

@@ -1,5 +1,7 @@
 #include "solver.h"
 
+#include "record.h"
+
 SolverState State{};
 
 bool IsBalanced()
@@ -15,10 +17,6 @@ bool IsBalanced()
 
 int64_t TotalCost()
 {
-    State.PathSum = 0;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            if (State.Plan[i][j] != 0)
-                State.PathSum += State.Plan[i][j] * State.Cost[i][j];
+    State.PathSum = PlanCost(State.Plan, State.Cost);
     return State.PathSum;
 }

@@ -158,7 +158,8 @@ private slots:
         Cells one99(12, 100);
         one99[2] = 99;
 
-        for (const char* search : SearchNames) {
+        // "engine": ImprovePlan() without a search, as Calculate runs it.
+        for (const char* search : {"engine", "fast", "literal"}) {
             auto row = [&](const Example& e) {
                 return &(QTest::addRow("%s: %s", search, e.name) << QByteArray(search) << e.costs << e.stocks
                                                                  << e.needs);
@@ -174,6 +175,12 @@ private slots:
             *row(Long) << Cells{0, 1386, 0, 1, 74, 4246, 1985, 0, 6900, 0, 0, 1521} << 13045LL << 6544LL
                        << 622609LL;
         }
+        // Three chained Theta-capped regimes; the literal search takes most of
+        // a minute on it and gave these figures once.
+        QTest::newRow("engine: 762,361 passes")
+            << QByteArray("engine") << Cells{-14, -23, -43, -85, 20, 17, -1, -38, 9, -1, -14, -48}
+            << Cells{32767, 32765, 32765} << Cells{32766, 32763, 1, 32767}
+            << Cells{0, 0, 0, 32767, 32765, 0, 0, 0, 1, 32763, 1, 0} << 762361LL << 190588LL << -2162663LL;
     }
 
     void improvePlan()
@@ -188,7 +195,7 @@ private slots:
         QFETCH(qint64, total);
         Load({"", costs, stocks, needs});
 
-        const ImproveCounts counts = ImprovePlan(SearchNamed(search));
+        const ImproveCounts counts = search == "engine" ? ImprovePlan() : ImprovePlan(SearchNamed(search));
         QCOMPARE(Table(State.Plan), plan);
         QCOMPARE(counts.passes, passes);
         QCOMPARE(counts.shifts, shifts);

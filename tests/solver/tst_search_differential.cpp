@@ -1,56 +1,11 @@
 // The fast cycle search against the literal one on seeded random plans and
 // whole random problems: both must leave the same results.
 #include "problems.h"
+#include "random_problems.h"
 
 #include <QTest>
 
-#include <random>
-
 namespace {
-
-class RandomProblems {
-public:
-    RandomProblems(unsigned seed, int lowCost, int highCost) : rng_(seed), cost_(lowCost, highCost) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    void Costs()
-    {
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j)
-                State.Cost[i][j] = static_cast<int16_t>(cost_(rng_));
-    }
-
-    // A plan whose cells are occupied with one of four densities, by amounts
-    // that may be negative; (row, column) is left empty for the search.
-    void Plan(int row, int column)
-    {
-        const int density = 1 + Below(4);  // out of 4
-        const bool small = Below(2) == 0;
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j) {
-                const int amount = small ? Below(7) - 3 : 1 + Below(30000);
-                State.Plan[i][j] = static_cast<int16_t>(Below(4) < density ? amount : 0);
-            }
-        State.Plan[row][column] = 0;
-    }
-
-    // Non-negative stocks and needs with equal totals, zeros now and then.
-    void Amounts()
-    {
-        const int high = Below(2) == 0 ? 60 : 3000;
-        int total = 0;
-        for (int i = 1; i <= 3; ++i)
-            total += State.Supply[i] = static_cast<int16_t>(Below(4) == 0 ? 0 : Below(high));
-        for (int j = 1; j <= 3; ++j)
-            total -= State.Demand[j] = static_cast<int16_t>(Below(total + 1));
-        State.Demand[4] = static_cast<int16_t>(total);
-    }
-
-private:
-    std::mt19937 rng_;
-    std::uniform_int_distribution<int> cost_;
-};
 
 void AddCostRanges()
 {
@@ -126,7 +81,7 @@ private slots:
 
         for (int n = 0; n < 30; ++n) {
             random.Costs();
-            random.Amounts();
+            random.Amounts(random.Below(2) == 0 ? "small" : "large");
             BuildNorthWestPlan();
             SolverState literal = State, fast = State;
             for (Pass pass = Pass::Unchanged; pass != Pass::NoneLeft;) {

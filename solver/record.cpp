@@ -1,0 +1,23 @@
+#include "record.h"
+
+#include "solver.h"
+
+int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5])
+{
+    int64_t total = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            total += plan[i][j] * cost[i][j];  // both 16-bit: the product is exact in int
+    return total;
+}
+
+bool SolveProblem(const Problem& problem, SolutionRecord* record)
+{
+    LoadProblem(problem);
+    if (!IsBalanced())
+        return false;
+    BuildNorthWestPlan();
+    ImprovePlan(record);
+    TotalCost();
+    return true;
+}

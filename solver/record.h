@@ -1,0 +1,62 @@
+#pragma once
+
+#include "cycle_path.h"
+#include "problem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a student writes down while solving: the plan the improvement starts
+// from, every shift along a cycle, how many passes found no cheaper path, and
+// the plan it ends with. ImprovePlan fills it when given one; SolveProblem
+// runs the whole solver sequence of the Calculate command with it.
+//
+// Costs are exact (64-bit). Replaying the shifts on NorthWestPlan, each moving
+// Theta onto the path's plus cells and off its minus cells, gives the plan
+// after every shift, whose cost is that shift's CostAfter, and FinalPlan.
+
+// A plan table, 1-based like SolverState's (index 0 unused).
+struct PlanTable {
+    int16_t Amount[4][5] = {};
+    bool operator==(const PlanTable&) const = default;
+};
+
+// One shift, in 24 bytes.
+struct ShiftRecord {
+    int64_t Pass = 0;       // number of the pass that made it, from 1
+    int64_t CostAfter = 0;  // total cost of the plan after it
+    int32_t Gain = 0;       // change of the total cost per unit moved, negative
+    int16_t Theta = 0;      // units moved
+    // The entering cell is Path.Row(), Path.Column(); Path.Cells() gives the
+    // path's Path.Length() cells with their signs, Path.Steps() its step vector.
+    CyclePath Path;
+
+    bool operator==(const ShiftRecord&) const = default;
+};
+static_assert(sizeof(ShiftRecord) == 24);
+
+struct SolutionRecord {
+    PlanTable NorthWestPlan;  // the plan ImprovePlan started from
+    int64_t NorthWestCost = 0;
+    std::vector<ShiftRecord> Shifts;
+    int64_t Passes = 0;  // all passes, with a shift or without
+    PlanTable FinalPlan;
+    int64_t FinalCost = 0;
+
+    int64_t PassesWithoutShift() const { return Passes - int64_t(Shifts.size()); }
+    // Memory the record holds, its shift list's whole capacity included.
+    size_t Bytes() const { return sizeof(*this) + Shifts.capacity() * sizeof(ShiftRecord); }
+
+    bool operator==(const SolutionRecord&) const = default;
+};
+
+// The exact total cost of `plan` at `cost`.
+int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5]);
+
+// The solver's sequence of the Calculate command: stores the problem into
+// State, then IsBalanced, BuildNorthWestPlan, ImprovePlan (filling `record`
+// when one is given) and TotalCost. Returns false, having built no plan, when
+// the stocks and needs do not balance. The stocks and needs must not be
+// negative: Calculate refuses them before it solves.
+bool SolveProblem(const Problem& problem, SolutionRecord* record = nullptr);
