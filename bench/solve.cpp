@@ -1,18 +1,27 @@
 #include "solve.h"
 
 #include "calculate.h"
+#include "record.h"
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-Solution Solve(const Input& in, CycleSearch search)
+Solution Solve(const Input& in, Method method)
 {
     LoadProblem(ProblemFromNumbers(in));
     IsBalanced();
     BuildNorthWestPlan();
     Solution s;
-    s.counts = ImprovePlan(search);
+    if (method == Method::EngineRecorded) {
+        // One record filled again on every solve, as a window keeps the last
+        // calculation's: it allocates on the first solve only.
+        static SolutionRecord record;
+        s.counts = ImprovePlan(&record);
+        s.recordBytes = record.Bytes();
+    } else {
+        s.counts = method == Method::Literal ? ImprovePlan(FindBestCycleReference) : ImprovePlan();
+    }
     s.total = TotalCost();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
@@ -31,15 +40,23 @@ double Median(std::vector<double> values)
 
 }  // namespace
 
-// Repeats until at least 5 runs and half a second have gone by (at most 1001 runs).
-double TimeSolve(const Input& in, CycleSearch search, Solution& last)
+// Repeats until at least 5 runs and half a second have gone by (at most 1001
+// runs), or until 20 seconds have gone by: a solve of the literal search can
+// take most of a minute.
+double TimeSolve(const Input& in, Method method, Solution& last)
 {
     using Clock = std::chrono::steady_clock;
+    using std::chrono::seconds, std::chrono::milliseconds;
     std::vector<double> runs;
     const auto start = Clock::now();
-    while (runs.size() < 5 || (runs.size() < 1001 && Clock::now() - start < std::chrono::milliseconds(500))) {
+    auto more = [&] {
+        const auto spent = Clock::now() - start;
+        return runs.empty() ||
+               (spent < seconds(20) && (runs.size() < 5 || (runs.size() < 1001 && spent < milliseconds(500))));
+    };
+    while (more()) {
         const auto before = Clock::now();
-        last = Solve(in, search);
+        last = Solve(in, method);
         runs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
     }
     return Median(runs);

@@ -4,6 +4,7 @@
 #include "solver.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One problem as its 19 numbers in their usual order.
@@ -11,14 +12,22 @@ constexpr int InputCount = ProblemNumbers;
 using Input = std::array<int16_t, InputCount>;
 using PlanCells = std::array<int16_t, 12>;
 
+// How the plan is improved.
+enum class Method {
+    Engine,          // ImprovePlan(), as Calculate does
+    EngineRecorded,  // the same, filling a SolutionRecord
+    Literal,         // pass by pass with the literal search
+};
+
 struct Solution {
     PlanCells plan{};
     int64_t total = 0;
     ImproveCounts counts;
+    size_t recordBytes = 0;  // with Method::EngineRecorded
 };
 
 // The Calculate command's sequence on a balanced input.
-Solution Solve(const Input& in, CycleSearch search = FindBestCycle);
+Solution Solve(const Input& in, Method method = Method::Engine);
 // Median microseconds of one whole solve over repeated runs; `last` gets the
 // last result.
-double TimeSolve(const Input& in, CycleSearch search, Solution& last);
+double TimeSolve(const Input& in, Method method, Solution& last);

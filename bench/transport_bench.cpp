@@ -1,6 +1,7 @@
 // Solves one problem as the Calculate command does and prints the plan, its
-// cost and the loop's counts; with --compare also times the fast and the
-// literal cycle search on the same input.
+// cost and the loop's counts; with --compare also times the whole solve with
+// the fast engine, with the engine filling its record, and with the literal
+// search, and prints the record's size.
 #include "solve.h"
 
 #include <charconv>
@@ -41,16 +42,24 @@ void Print(const Solution& s)
                 static_cast<long long>(s.counts.passes), static_cast<long long>(s.counts.shifts));
 }
 
+bool SameResult(const Solution& x, const Solution& y)
+{
+    return x.plan == y.plan && x.total == y.total && x.counts.passes == y.counts.passes &&
+           x.counts.shifts == y.counts.shifts;
+}
+
 int Compare(const Input& in)
 {
-    Solution fast, reference;
-    const double solveUs = TimeSolve(in, FindBestCycle, fast);
-    const double referenceUs = TimeSolve(in, FindBestCycleReference, reference);
+    Solution fast, recorded, reference;
+    const double solveUs = TimeSolve(in, Method::Engine, fast);
+    const double recordedUs = TimeSolve(in, Method::EngineRecorded, recorded);
+    const double referenceUs = TimeSolve(in, Method::Literal, reference);
     Print(fast);
     std::printf("solve_us: %.1f\nreference_us: %.1f\nspeedup: %.1f\n", solveUs, referenceUs,
                 referenceUs / solveUs);
-    if (fast.plan != reference.plan)
-        return Fail("the fast and the literal search gave different plans");
+    std::printf("recorded_us: %.1f\nrecord_bytes: %zu\n", recordedUs, recorded.recordBytes);
+    if (!SameResult(fast, reference) || !SameResult(recorded, reference))
+        return Fail("the fast engine and the literal search gave different results");
     return 0;
 }
 
@@ -79,6 +88,6 @@ int main(int argc, char** argv)
 
     if (compare)
         return Compare(in);
-    Print(Solve(in, FindBestCycle));
+    Print(Solve(in));
     return 0;
 }

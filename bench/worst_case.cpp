@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     }
 
     Solution solution;
-    const double solveUs = TimeSolve(worst.problem, FindBestCycle, solution);
+    const double solveUs = TimeSolve(worst.problem, Method::Engine, solution);
     std::printf("problem:");
     for (int16_t number : worst.problem)
         std::printf(" %d", number);
