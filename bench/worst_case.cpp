@@ -2,10 +2,13 @@
 // most passes: stocks and needs 0..32767 that balance, costs over the whole
 // 16-bit range. A seeded hill climb with restarts, so a run can be repeated.
 //
-//   transport-worst [--seed N] [--rounds N] [--steps N]
+//   transport-worst [--seed N] [--rounds N] [--steps N] [--start random|chained|both]
 //
-// Prints the worst problem found in box order (ready for transport-bench),
-// its pass and shift counts and the median time of one whole solve.
+// A climb starts from a random problem or from a chained one (see
+// ChainedProblem); with "both", the default, the rounds alternate. Prints the
+// worst problem found in box order (ready for transport-bench), the kind of
+// start it came from, its pass and shift counts and the median time of one
+// whole solve.
 #include "solve.h"
 
 #include <algorithm>
@@ -57,6 +60,29 @@ Input RandomProblem(Random& random)
     return in;
 }
 
+// Stocks and needs close to 32767 but for one small need, so that the
+// northwest plan is a chain of large amounts with one or two units between
+// them, and costs that all can enter. Moving goods between the large cells
+// then goes through a cell that holds a unit or two: Theta is that unit, and
+// each of the 2 x 2 and 2 x 3 blocks of the chain moves its 32,000 units one
+// at a time, with the empty cells that fail tried between the shifts.
+Input ChainedProblem(Random& random)
+{
+    Input in{};
+    for (int k = 0; k < 12; ++k)
+        in[k] = int16_t(Draw(random, -100, 99));
+    int surplus = 0;
+    for (int i = 12; i < 15; ++i)
+        surplus += in[i] = int16_t(32767 - Draw(random, 0, 8));
+    const int small = 15 + Draw(random, 0, 3);
+    for (int j = 15; j < 19; ++j)
+        surplus -= in[j] = int16_t(j == small ? Draw(random, 0, 8) : 32767 - Draw(random, 0, 8));
+    // Balance on the small need, or on a large one when the needs are ahead.
+    const int fix = surplus > 0 ? small : (small == 15 ? 16 : 15);
+    in[fix] = int16_t(in[fix] + surplus);
+    return in;
+}
+
 // Moves up to `amount` from box `from` to box `to` (both stocks or both
 // needs), keeping both within 0..32767 so that the problem stays balanced.
 void MoveAmount(Input& in, int from, int to, int amount)
@@ -64,6 +90,12 @@ void MoveAmount(Input& in, int from, int to, int amount)
     amount = std::min({amount, int(in[from]), 32767 - in[to]});
     in[from] = int16_t(in[from] - amount);
     in[to] = int16_t(in[to] + amount);
+}
+
+// Large moves reshape a plan; moves of a few units tune the small cells of a chain.
+int MoveSize(Random& random)
+{
+    return Draw(random, 0, 1) ? Draw(random, 1, 2000) : Draw(random, 1, 4);
 }
 
 Input Mutate(Input in, Random& random)
@@ -78,10 +110,10 @@ Input Mutate(Input in, Random& random)
         break;
     }
     case 2:
-        MoveAmount(in, 12 + Draw(random, 0, 2), 12 + Draw(random, 0, 2), Draw(random, 1, 2000));
+        MoveAmount(in, 12 + Draw(random, 0, 2), 12 + Draw(random, 0, 2), MoveSize(random));
         break;
     default:
-        MoveAmount(in, 15 + Draw(random, 0, 3), 15 + Draw(random, 0, 3), Draw(random, 1, 2000));
+        MoveAmount(in, 15 + Draw(random, 0, 3), 15 + Draw(random, 0, 3), MoveSize(random));
         break;
     }
     return in;
@@ -92,28 +124,36 @@ int64_t Passes(const Input& in) { return Solve(in).counts.passes; }
 struct Found {
     Input problem{};
     int64_t passes = -1;
+    const char* start = "";
 };
 
-// One climb from a random start: a step is kept when it takes no fewer passes.
-Found Climb(Random& random, int steps)
+// One climb from a start of the given kind: a step is kept when it takes no
+// fewer passes.
+Found Climb(Random& random, int steps, bool chained)
 {
-    Found current{RandomProblem(random), 0};
+    Found current{chained ? ChainedProblem(random) : RandomProblem(random), 0, chained ? "chained" : "random"};
     current.passes = Passes(current.problem);
     for (int step = 0; step < steps; ++step) {
         const Input next = Mutate(current.problem, random);
         const int64_t passes = Passes(next);
         if (passes >= current.passes)
-            current = {next, passes};
+            current = {next, passes, current.start};
     }
     return current;
 }
 
-long Option(int argc, char** argv, const char* name, long fallback)
+const char* Option(int argc, char** argv, const char* name, const char* fallback)
 {
     for (int k = 1; k + 1 < argc; ++k)
         if (std::strcmp(argv[k], name) == 0)
-            return std::strtol(argv[k + 1], nullptr, 10);
+            return argv[k + 1];
     return fallback;
+}
+
+long Option(int argc, char** argv, const char* name, long fallback)
+{
+    const char* text = Option(argc, argv, name, nullptr);
+    return text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
 }  // namespace
@@ -123,11 +163,17 @@ int main(int argc, char** argv)
     const long seed = Option(argc, argv, "--seed", 1);
     const long rounds = Option(argc, argv, "--rounds", 20);
     const long steps = Option(argc, argv, "--steps", 2000);
+    const std::string start = Option(argc, argv, "--start", "both");
+    if (start != "random" && start != "chained" && start != "both") {
+        std::fprintf(stderr, "transport-worst: --start takes random, chained or both\n");
+        return 1;
+    }
 
     Random random(seed);
     Found worst;
     for (long round = 0; round < rounds; ++round) {
-        const Found found = Climb(random, int(steps));
+        const bool chained = start == "chained" || (start == "both" && round % 2 == 1);
+        const Found found = Climb(random, int(steps), chained);
         if (found.passes > worst.passes)
             worst = found;
     }
@@ -137,7 +183,7 @@ int main(int argc, char** argv)
     std::printf("problem:");
     for (int16_t number : worst.problem)
         std::printf(" %d", number);
-    std::printf("\npasses: %lld\nshifts: %lld\nsolve_us: %.1f\n",
+    std::printf("\nstart: %s\npasses: %lld\nshifts: %lld\nsolve_us: %.1f\n", worst.start,
                 static_cast<long long>(solution.counts.passes),
                 static_cast<long long>(solution.counts.shifts), solveUs);
     return 0;
