@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <utility>
-#include <vector>
 
 // Walks a path stored in BestSteps from the cursor cell: a row move lands on
 // a minus cell, the column move after it on a plus cell. The walk is back at
@@ -53,7 +52,7 @@ void StartRecord(SolutionRecord* record)
         return;
     // The shift list keeps its memory, so that a record filled again and
     // again (one per Calculate) allocates only for a longer solve.
-    std::vector<ShiftRecord> shifts = std::move(record->Shifts);
+    ShiftList shifts = std::move(record->Shifts);
     shifts.clear();
     *record = SolutionRecord{};
     record->Shifts = std::move(shifts);

@@ -36,17 +36,71 @@ struct ShiftRecord {
 };
 static_assert(sizeof(ShiftRecord) == 24);
 
+// The shifts of a record, in blocks of 4096 so that a growing list never
+// copies what the full blocks hold: a long solve writes each shift's 24 bytes
+// once, and touches little more memory than that. The first block grows as
+// needed, so that a short record stays small. Clearing keeps the blocks for
+// the next solve.
+class ShiftList {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const ShiftRecord& operator[](size_t k) const { return blocks_[k / BlockSize][k % BlockSize]; }
+    const ShiftRecord& back() const { return (*this)[size_ - 1]; }
+
+    void push_back(const ShiftRecord& shift)
+    {
+        if (size_ == blocks_.size() * BlockSize) {
+            blocks_.emplace_back();
+            if (blocks_.size() > 1)
+                blocks_.back().reserve(BlockSize);
+        }
+        blocks_[size_ / BlockSize].push_back(shift);
+        ++size_;
+    }
+    void clear()
+    {
+        for (std::vector<ShiftRecord>& block : blocks_)
+            block.clear();
+        size_ = 0;
+    }
+
+    // Memory held by the blocks, the spare ones included.
+    size_t Bytes() const
+    {
+        size_t bytes = blocks_.capacity() * sizeof(blocks_[0]);
+        for (const std::vector<ShiftRecord>& block : blocks_)
+            bytes += block.capacity() * sizeof(ShiftRecord);
+        return bytes;
+    }
+
+    bool operator==(const ShiftList& other) const
+    {
+        if (size_ != other.size_)
+            return false;
+        for (size_t k = 0; k < size_; ++k)
+            if (!((*this)[k] == other[k]))
+                return false;
+        return true;
+    }
+
+private:
+    static constexpr size_t BlockSize = 4096;
+    std::vector<std::vector<ShiftRecord>> blocks_;
+    size_t size_ = 0;
+};
+
 struct SolutionRecord {
     PlanTable NorthWestPlan;  // the plan ImprovePlan started from
     int64_t NorthWestCost = 0;
-    std::vector<ShiftRecord> Shifts;
+    ShiftList Shifts;
     int64_t Passes = 0;  // all passes, with a shift or without
     PlanTable FinalPlan;
     int64_t FinalCost = 0;
 
     int64_t PassesWithoutShift() const { return Passes - int64_t(Shifts.size()); }
-    // Memory the record holds, its shift list's whole capacity included.
-    size_t Bytes() const { return sizeof(*this) + Shifts.capacity() * sizeof(ShiftRecord); }
+    // Memory the record holds.
+    size_t Bytes() const { return sizeof(*this) + Shifts.Bytes(); }
 
     bool operator==(const SolutionRecord&) const = default;
 };

@@ -94,7 +94,8 @@ void SolveAndReplay(int64_t& passes, int64_t& shifts)
     QCOMPARE(record.NorthWestCost, CostOf(northWest));
     PlanTable plan = northWest;
     int64_t lastPass = 0;
-    for (const ShiftRecord& shift : record.Shifts) {
+    for (size_t k = 0; k < record.Shifts.size(); ++k) {
+        const ShiftRecord& shift = record.Shifts[k];
         QVERIFY(shift.Pass > lastPass);
         lastPass = shift.Pass;
         Replay(shift, plan);
@@ -204,23 +205,37 @@ private slots:
         QCOMPARE(record.FinalCost, 1380);
     }
 
-    // A record filled again holds only the new solve, as a fresh one would.
+    void refilledRecord_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("shorter after longer") << QByteArray("long") << QByteArray("default");
+        QTest::newRow("as long again") << QByteArray("long") << QByteArray("long");
+        QTest::newRow("longer after shorter") << QByteArray("default") << QByteArray("long");
+    }
+
+    // A record filled again holds only the new solve, as a fresh one would,
+    // whichever of its blocks of shifts it had before.
     void refilledRecord()
     {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        auto load = [](const QByteArray& name) {
+            const Problem19& p = name == "long" ? Long : Default;
+            LoadProblem(p.costs, p.stocks, p.needs);
+            BuildNorthWestPlan();
+        };
         SolutionRecord reused;
-        LoadProblem(Long.costs, Long.stocks, Long.needs);
-        BuildNorthWestPlan();
+        load(first);
         ImprovePlan(&reused);
-        LoadProblem(Default.costs, Default.stocks, Default.needs);
-        BuildNorthWestPlan();
+        load(second);
         ImprovePlan(&reused);
 
-        LoadProblem(Default.costs, Default.stocks, Default.needs);
-        BuildNorthWestPlan();
+        load(second);
         SolutionRecord fresh;
         ImprovePlan(&fresh);
         QVERIFY(reused == fresh);
-        QCOMPARE(reused.Shifts.size(), size_t(4));
+        QCOMPARE(reused.Shifts.size(), size_t(second == "long" ? 6544 : 4));
     }
 
     void solveProblem()
