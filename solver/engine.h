@@ -38,14 +38,13 @@ public:
     void Store() const;
 
     const ImproveCounts& Counts() const { return counts_; }
-    // Total cost of the current plan.
-    int64_t Cost() const { return cost_; }
 
 private:
     static constexpr int Cells = 12;
     static constexpr int MaxPaths = Cells * 18;  // 18 closed paths through each cell
     static constexpr uint8_t NoPath = 0xFE;
     static constexpr uint8_t Unknown = 0xFF;
+    static_assert(MaxPaths < NoPath, "a path's index fits a byte beside the two marks");
 
     // A four-cell path ends on the spare cell twice, as a plus and a minus
     // cell, so that every shift walks six cells. It holds Theta's cap and
@@ -87,7 +86,7 @@ private:
     std::array<Segment, AllCells + 1> segments_{};  // by occupancy of the real cells
 
     ImproveCounts counts_;
-    int64_t cost_ = 0;
+    int64_t cost_ = 0;  // of the current plan, for the record
     // The cells that the literal loop leaves, as they stand now.
     int16_t curRow_, curCol_, minCost_;
     int64_t bestGain_;
