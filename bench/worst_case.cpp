@@ -9,6 +9,7 @@
 // worst problem found in box order (ready for transport-bench), the kind of
 // start it came from, its pass and shift counts and the median time of one
 // whole solve.
+#include "calculate.h"
 #include "solve.h"
 
 #include <algorithm>
@@ -27,6 +28,17 @@ int Draw(Random& random, int low, int high)
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
+// The number of box `box` (1..19) of a problem in box order.
+int16_t& Box(Input& in, int box)
+{
+    return in[box - 1];
+}
+
+int RandomCostBox(Random& random)
+{
+    return Draw(random, CostBox(1, 1), CostBox(3, 4));
+}
+
 // Costs below 100 can enter the plan; mixing small and full-range costs lets
 // the climb try both kinds of cell.
 int16_t RandomCost(Random& random)
@@ -40,22 +52,22 @@ void SplitNeeds(Random& random, int total, Input& in)
     int left;
     do {
         left = total;
-        for (int j = 0; j < 3; ++j) {
-            in[15 + j] = int16_t(Draw(random, 0, std::min(left, 32767)));
-            left -= in[15 + j];
+        for (int j = 1; j <= 3; ++j) {
+            Box(in, NeedBox(j)) = int16_t(Draw(random, 0, std::min(left, 32767)));
+            left -= Box(in, NeedBox(j));
         }
     } while (left > 32767);
-    in[18] = int16_t(left);
+    Box(in, NeedBox(4)) = int16_t(left);
 }
 
 Input RandomProblem(Random& random)
 {
     Input in{};
-    for (int k = 0; k < 12; ++k)
-        in[k] = RandomCost(random);
+    for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box)
+        Box(in, box) = RandomCost(random);
     int total = 0;
-    for (int i = 12; i < 15; ++i)
-        total += in[i] = int16_t(Draw(random, 0, 32767));
+    for (int i = 1; i <= 3; ++i)
+        total += Box(in, StockBox(i)) = int16_t(Draw(random, 0, 32767));
     SplitNeeds(random, total, in);
     return in;
 }
@@ -69,17 +81,17 @@ Input RandomProblem(Random& random)
 Input ChainedProblem(Random& random)
 {
     Input in{};
-    for (int k = 0; k < 12; ++k)
-        in[k] = int16_t(Draw(random, -100, 99));
+    for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box)
+        Box(in, box) = int16_t(Draw(random, -100, 99));
     int surplus = 0;
-    for (int i = 12; i < 15; ++i)
-        surplus += in[i] = int16_t(32767 - Draw(random, 0, 8));
-    const int small = 15 + Draw(random, 0, 3);
-    for (int j = 15; j < 19; ++j)
-        surplus -= in[j] = int16_t(j == small ? Draw(random, 0, 8) : 32767 - Draw(random, 0, 8));
+    for (int i = 1; i <= 3; ++i)
+        surplus += Box(in, StockBox(i)) = int16_t(32767 - Draw(random, 0, 8));
+    const int small = Draw(random, 1, 4);
+    for (int j = 1; j <= 4; ++j)
+        surplus -= Box(in, NeedBox(j)) = int16_t(j == small ? Draw(random, 0, 8) : 32767 - Draw(random, 0, 8));
     // Balance on the small need, or on a large one when the needs are ahead.
-    const int fix = surplus > 0 ? small : (small == 15 ? 16 : 15);
-    in[fix] = int16_t(in[fix] + surplus);
+    const int fix = surplus > 0 ? small : (small == 1 ? 2 : 1);
+    Box(in, NeedBox(fix)) = int16_t(Box(in, NeedBox(fix)) + surplus);
     return in;
 }
 
@@ -87,9 +99,9 @@ Input ChainedProblem(Random& random)
 // needs), keeping both within 0..32767 so that the problem stays balanced.
 void MoveAmount(Input& in, int from, int to, int amount)
 {
-    amount = std::min({amount, int(in[from]), 32767 - in[to]});
-    in[from] = int16_t(in[from] - amount);
-    in[to] = int16_t(in[to] + amount);
+    amount = std::min({amount, int(Box(in, from)), 32767 - Box(in, to)});
+    Box(in, from) = int16_t(Box(in, from) - amount);
+    Box(in, to) = int16_t(Box(in, to) + amount);
 }
 
 // Large moves reshape a plan; moves of a few units tune the small cells of a chain.
@@ -102,18 +114,18 @@ Input Mutate(Input in, Random& random)
 {
     switch (Draw(random, 0, 3)) {
     case 0:
-        in[Draw(random, 0, 11)] = RandomCost(random);
+        Box(in, RandomCostBox(random)) = RandomCost(random);
         break;
     case 1: {
-        int16_t& cost = in[Draw(random, 0, 11)];
+        int16_t& cost = Box(in, RandomCostBox(random));
         cost = int16_t(std::clamp(cost + Draw(random, -10, 10), -32768, 32767));
         break;
     }
     case 2:
-        MoveAmount(in, 12 + Draw(random, 0, 2), 12 + Draw(random, 0, 2), MoveSize(random));
+        MoveAmount(in, StockBox(Draw(random, 1, 3)), StockBox(Draw(random, 1, 3)), MoveSize(random));
         break;
     default:
-        MoveAmount(in, 15 + Draw(random, 0, 3), 15 + Draw(random, 0, 3), MoveSize(random));
+        MoveAmount(in, NeedBox(Draw(random, 1, 4)), NeedBox(Draw(random, 1, 4)), MoveSize(random));
         break;
     }
     return in;
