@@ -1,9 +1,12 @@
 #include "calculate.h"
 
+#include "calculation_report.h"
 #include "conversions.h"
 #include "solver.h"
+#include "verdict.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -96,6 +99,19 @@ void ShowFinalPlan(CalculateForm& form)
     });
 }
 
+// The problem as the reading pass stored it, before the northwest walk
+// consumes Supply and Demand.
+Problem StoredProblem()
+{
+    Problem problem;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 4; ++j) problem.Cost[i][j] = State.Cost[i][j];
+        problem.Supply[i] = State.Supply[i];
+    }
+    for (int j = 1; j <= 4; ++j) problem.Demand[j] = State.Demand[j];
+    return problem;
+}
+
 }  // namespace
 
 void Calculate(CalculateForm& form)
@@ -110,11 +126,16 @@ void Calculate(CalculateForm& form)
         form.ShowError(UnbalancedMessage);
         return;
     }
+    auto report = std::make_shared<CalculationReport>();
+    report->problem = StoredProblem();
+    report->total = State.DemandTotal;
     // Shown before the solver runs: the northwest walk consumes Supply and Demand.
     form.ShowTotal(IntToStr(State.DemandTotal));
     BuildNorthWestPlan();
     ShowNorthWestPlan(form);
-    ImprovePlan();
+    ImprovePlan(&report->record);
     ShowFinalPlan(form);
     form.ShowCost(IntToStr(TotalCost()));
+    report->verdict = JudgePlan(report->problem, State.Plan);
+    form.ShowReport(std::move(report));
 }

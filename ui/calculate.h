@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // The form's box numbers; box n is the edit box named "Edit" followed by n.
@@ -9,6 +10,8 @@ constexpr int NeedBox(int col) { return 15 + col; }                       // 16.
 constexpr int PlanBox(int row, int col) { return 20 + CostBox(row, col); } // 21..32
 constexpr int TotalBox = 50;
 constexpr int InputBoxes = 19;  // boxes 1..19 hold the problem
+
+struct CalculationReport;  // calculation_report.h
 
 // What the Calculate command needs of the main form. The window implements it
 // over its edit boxes; tools without a window implement it over plain strings.
@@ -25,6 +28,9 @@ public:
     // An error box with no owner window, caption "Ошибка!!!", the error icon and
     // one OK button; returns when the user has closed it.
     virtual void ShowError(const std::string& message) = 0;
+    // The report of a successful run, handed over as its last step; a refused
+    // input hands none, so the last one handed over stays the latest.
+    virtual void ShowReport(std::shared_ptr<const CalculationReport>) {}
 };
 
 // The command's messages; each run shows at most one of them, as its last step.

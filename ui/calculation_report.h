@@ -1,0 +1,17 @@
+#pragma once
+
+#include "problem.h"
+#include "record.h"
+#include "verdict.h"
+
+#include <cstdint>
+
+// What one successful Calculate found: the problem as read from the boxes,
+// the common total of its stocks and needs, the solver's record of that very
+// solve, and how its plan compares with the true optimum.
+struct CalculationReport {
+    Problem problem;
+    int64_t total = 0;
+    SolutionRecord record;
+    Verdict verdict;
+};
