@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct CalculationReport;
+struct CycleCell;
+
+// The cell of supplier Ai and consumer Bj as the report names it: "A2B4".
+std::string CellName(int row, int column);
+// A cell of a cycle with its sign: "+A2B4" receives the goods moved, "-A2B4"
+// gives them up.
+std::string SignedCellName(const CycleCell& cell);
+
+// A line of a report, and whether it heads a part of it.
+struct ReportLine {
+    std::string text;
+    bool heading = false;
+};
+
+// The report of one calculation as lines of text, in the order in which a
+// student writes it down: the problem; the northwest-corner plan and its cost;
+// the shifts along cycles, one per line; how many passes found no cheaper
+// cycle; the final plan and its cost; and whether that plan is optimal, or
+// else the least cost, a plan that reaches it and why the method stopped
+// above it. Columns line up in a fixed-pitch font.
+//
+// The lines of the shifts are made when asked for, so that a report of
+// hundreds of thousands of shifts takes no longer to show than a short one.
+class ReportText {
+public:
+    explicit ReportText(std::shared_ptr<const CalculationReport> report);
+
+    size_t LineCount() const;
+    std::string Line(size_t index) const;
+    bool IsHeading(size_t index) const;
+    // Characters (not bytes) in the longest line.
+    size_t Width() const { return width_; }
+
+    // How wide each column of the shifts is, in characters.
+    struct ShiftColumns {
+        size_t number, pass, cycle, gain, theta, cost;
+    };
+
+private:
+    std::string ShiftLine(size_t shift) const;
+
+    std::shared_ptr<const CalculationReport> report_;
+    std::vector<ReportLine> head_, tail_;  // the lines before the shifts and after them
+    ShiftColumns columns_{};
+    size_t width_ = 0;
+};
+
+// The report window's one line before the first calculation.
+extern const char NoCalculationText[];
+
+// One line on whether the plan is optimal, for the total cost's tooltip.
+std::string VerdictTip(const CalculationReport& report);
+
+// The problem and its result as tab-separated rows that paste into a
+// spreadsheet or a text: the costs with the stocks and needs, the shipments,
+// and the total delivery cost.
+std::string ResultTable(const CalculationReport& report);
