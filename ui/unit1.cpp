@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "application.h"
 #include "button.h"
 #include "calculate.h"
 #include "canvas.h"
@@ -9,10 +10,17 @@
 #include "label.h"
 #include "messagebox.h"
 #include "random_example.h"
+#include "report_text.h"
+#include "report_window.h"
 #include "solver.h"
 #include "ui_unit1.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -36,6 +44,10 @@ public:
     void ShowError(const std::string& message) override
     {
         MessageBoxA(nullptr, message, "Ошибка!!!", MB_OK | MB_ICONERROR);
+    }
+    void ShowReport(std::shared_ptr<const CalculationReport> report) override
+    {
+        form_.ShowReport(std::move(report));
     }
     void ShowStock(int supplier, const std::string& text) override
     {
@@ -113,8 +125,45 @@ TForm1::TForm1()
       Label13(Control<TLabel>("Label13")),
       Label14(Control<TLabel>("Label14")),
       Button3(Control<TButton>("Button3")),
-      costUnitLeft_(Label14->x())
+      costUnitLeft_(Label14->x()),
+      copyResult_(new QAction("Копировать результат", this))
 {
+    AddReportActions();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AddReportActions()
+{
+    auto* report = new QAction("Ход решения", this);
+    report->setShortcut(Qt::Key_F2);
+    connect(report, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenReport(); }); });
+    connect(copyResult_, &QAction::triggered, this, [this] { Application->Dispatch([this] { CopyResult(); }); });
+    copyResult_->setEnabled(false);  // nothing to copy before the first calculation
+    addActions({report, copyResult_});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TForm1::ShowReport(std::shared_ptr<const CalculationReport> report)
+{
+    report_ = std::move(report);
+    Label13->setToolTip(QString::fromStdString(VerdictTip(*report_)));
+    copyResult_->setEnabled(true);
+    if (reportWindow_) reportWindow_->ShowReport(report_);
+}
+
+void TForm1::OpenReport()
+{
+    if (!reportWindow_) {
+        reportWindow_ = std::make_unique<ReportWindow>();
+        reportWindow_->ShowReport(report_);
+    }
+    reportWindow_->Open(*this);
+}
+
+void TForm1::CopyResult()
+{
+    if (report_) QGuiApplication::clipboard()->setText(QString::fromStdString(ResultTable(*report_)));
 }
 
 void TForm1::ShowCost(const std::string& text)

@@ -2,11 +2,15 @@
 
 #include "form.h"
 
+#include <memory>
 #include <string>
 
+class QAction;
+class ReportWindow;
 class TButton;
 class TEdit;
 class TLabel;
+struct CalculationReport;
 
 // The main window: the transportation problem as a table of edit boxes, with
 // the commands Calculate, Clear and the random example.
@@ -14,6 +18,7 @@ class TForm1 : public TForm {
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     // One field per control, in the form's own order. TForm's constructor
     // builds the controls from the stored description before any member of
@@ -73,6 +78,15 @@ public:
     // before "у.е." moves that label to the right rather than run into it.
     void ShowCost(const std::string& text);
 
+    // After a successful Calculate: Label13's tooltip says whether the plan is
+    // optimal, the result can be copied, and an open report window shows it.
+    void ShowReport(std::shared_ptr<const CalculationReport> report);
+    // F2 or the context menu: the window "Ход решения" beside the form.
+    void OpenReport();
+    // The context menu's "Копировать результат": the problem and the result
+    // onto the clipboard as tab-separated rows.
+    void CopyResult();
+
 public slots:
     // Draws the table's grid lines on the form's canvas.
     void Label1Click(QObject* Sender);
@@ -84,7 +98,16 @@ public slots:
     void Button3Click(QObject* Sender);
 
 private:
+    // F2 and the context menu of the form outside its edit boxes, which keep
+    // their own.
+    void AddReportActions();
+
     const int costUnitLeft_;  // where the form places Label14
+    // The last successful calculation, and the window that shows it, made
+    // when first opened. Neither is one of the form's components.
+    std::shared_ptr<const CalculationReport> report_;
+    std::unique_ptr<ReportWindow> reportWindow_;
+    QAction* const copyResult_;
 };
 
 extern TForm1* Form1;
