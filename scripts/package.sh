@@ -19,9 +19,9 @@ echo "== $deb"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 dpkg-deb -c "$deb" | awk '{print $6}'
 
-# What a user of the package needs: the program, its desktop files, the Qt
-# libraries it links.
-for file in usr/bin/transport usr/share/applications/ru.ksandorin.transport.desktop \
+# What a user of the package needs: the program and transport-solve, the
+# desktop files, the Qt libraries the program links.
+for file in usr/bin/transport usr/bin/transport-solve usr/share/applications/ru.ksandorin.transport.desktop \
     usr/share/metainfo/ru.ksandorin.transport.metainfo.xml \
     usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128}/apps/ru.ksandorin.transport.png; do
   [ -f "$unpacked/$file" ] || { echo "missing from the package: /$file"; exit 1; }
