@@ -2,9 +2,11 @@
 
 #include "calculate.h"
 #include "record.h"
+#include "text_boxes.h"
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 Solution Solve(const Input& in, Method method)
@@ -40,10 +42,13 @@ double Median(std::vector<double> values)
 
 }  // namespace
 
-// Repeats until at least 5 runs and half a second have gone by (at most 1001
-// runs), or until 20 seconds have gone by: a solve of the literal search can
-// take most of a minute.
-double TimeSolve(const Input& in, Method method, Solution& last)
+namespace {
+
+// Median microseconds of `run`, repeated until at least 5 runs and half a
+// second have gone by (at most 1001 runs), or until 20 seconds have gone by: a
+// solve of the literal search can take most of a minute.
+template <typename Run>
+double MedianMicroseconds(Run run)
 {
     using Clock = std::chrono::steady_clock;
     using std::chrono::seconds, std::chrono::milliseconds;
@@ -56,9 +61,22 @@ double TimeSolve(const Input& in, Method method, Solution& last)
     };
     while (more()) {
         const auto before = Clock::now();
-        last = Solve(in, method);
+        run();
         runs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
     }
     return Median(runs);
 }
 
+}  // namespace
+
+double TimeSolve(const Input& in, Method method, Solution& last)
+{
+    return MedianMicroseconds([&] { last = Solve(in, method); });
+}
+
+double TimeCalculate(const Input& in)
+{
+    TextBoxes boxes;
+    for (int box = 1; box <= InputCount; ++box) boxes.Box(box) = std::to_string(in[box - 1]);
+    return MedianMicroseconds([&] { Calculate(boxes); });
+}

@@ -31,3 +31,7 @@ Solution Solve(const Input& in, Method method = Method::Engine);
 // Median microseconds of one whole solve over repeated runs; `last` gets the
 // last result.
 double TimeSolve(const Input& in, Method method, Solution& last);
+// Median microseconds of the whole Calculate command on boxes that hold the
+// input, as the window runs it: the solve with its record, the verdict on its
+// plan, and a new report each time.
+double TimeCalculate(const Input& in);

@@ -1,7 +1,8 @@
 // Solves one problem as the Calculate command does and prints the plan, its
 // cost and the loop's counts; with --compare also times the whole solve with
 // the fast engine, with the engine filling its record, and with the literal
-// search, and prints the record's size.
+// search, and prints the record's size; and times the whole Calculate command,
+// with its record and the verdict on its plan.
 #include "solve.h"
 
 #include <charconv>
@@ -58,6 +59,7 @@ int Compare(const Input& in)
     std::printf("solve_us: %.1f\nreference_us: %.1f\nspeedup: %.1f\n", solveUs, referenceUs,
                 referenceUs / solveUs);
     std::printf("recorded_us: %.1f\nrecord_bytes: %zu\n", recordedUs, recorded.recordBytes);
+    std::printf("calculate_us: %.1f\n", TimeCalculate(in));
     if (!SameResult(fast, reference) || !SameResult(recorded, reference))
         return Fail("the fast engine and the literal search gave different results");
     return 0;
