@@ -18,6 +18,16 @@ constexpr char Gap[] = "  ";  // between two columns
 constexpr char EmptyCell[] = "–";
 constexpr char StocksHeading[] = "Запасы";
 constexpr char NeedsHeading[] = "Потребность";
+constexpr char CostText[] = "Общая стоимость доставки";
+constexpr char Unit[] = "у.е.";
+// The columns of the shifts.
+constexpr char NumberHeading[] = "№";
+constexpr char PassHeading[] = "Проход";
+constexpr char CellHeading[] = "Клетка";
+constexpr char CycleHeading[] = "Цикл";
+constexpr char GainHeading[] = "Оценка";
+constexpr char ThetaHeading[] = "θ";
+constexpr char CostAfterHeading[] = "Стоимость после";
 
 // Characters in a UTF-8 text: every byte but the continuation bytes starts one.
 size_t Chars(const std::string& text)
@@ -58,7 +68,7 @@ std::string Supplier(int row)
 
 std::string CostLine(int64_t cost)
 {
-    return "Общая стоимость доставки = " + IntToStr(cost) + " у.е.";
+    return std::string(CostText) + " = " + IntToStr(cost) + " " + Unit;
 }
 
 // The widths of the tables of the problem and the plans: one for all, so
@@ -125,8 +135,8 @@ void AddText(Lines& lines, std::initializer_list<const char*> texts)
 
 ReportText::ShiftColumns MeasureShifts(const ShiftList& shifts)
 {
-    ReportText::ShiftColumns columns{Chars("№"), Chars("Проход"), Chars("Цикл"),
-                                     Chars("Оценка"), Chars("θ"), Chars("Стоимость после")};
+    ReportText::ShiftColumns columns{Chars(NumberHeading), Chars(PassHeading),  Chars(CycleHeading),
+                                     Chars(GainHeading),   Chars(ThetaHeading), Chars(CostAfterHeading)};
     if (shifts.empty()) return columns;
     Widen(columns.number, int64_t(shifts.size()));
     Widen(columns.pass, shifts.back().Pass);
@@ -146,7 +156,7 @@ std::string ShiftRow(const ReportText::ShiftColumns& columns, const std::string&
                      const std::string& theta, const std::string& cost)
 {
     return AlignRight(number, columns.number) + Gap + AlignRight(pass, columns.pass) + Gap +
-           AlignLeft(cell, Chars("Клетка")) + Gap + AlignLeft(cycle, columns.cycle) + Gap +
+           AlignLeft(cell, Chars(CellHeading)) + Gap + AlignLeft(cycle, columns.cycle) + Gap +
            AlignRight(gain, columns.gain) + Gap + AlignRight(theta, columns.theta) + Gap +
            AlignRight(cost, columns.cost);
 }
@@ -178,7 +188,8 @@ void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const
     else if (record.Shifts.empty())
         lines.push_back({"Ни один проход не нашёл цикла с отрицательной оценкой: план не изменился."});
     else
-        lines.push_back({ShiftRow(columns, "№", "Проход", "Клетка", "Цикл", "Оценка", "θ", "Стоимость после")});
+        lines.push_back({ShiftRow(columns, NumberHeading, PassHeading, CellHeading, CycleHeading, GainHeading,
+                                  ThetaHeading, CostAfterHeading)});
 }
 
 void AddPasses(Lines& lines, const SolutionRecord& record)
@@ -220,11 +231,12 @@ void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport
         lines.push_back({"План оптимален: дешевле доставить нельзя."});
         return;
     }
-    lines.push_back({"План не оптимален: наименьшая стоимость доставки = " + IntToStr(verdict.optimalCost) + " у.е."});
+    lines.push_back({"План не оптимален: наименьшая стоимость доставки = " + IntToStr(verdict.optimalCost) + " " +
+                     Unit});
     lines.push_back({"Например, при таком плане:"});
     AddTable(lines, layout, report, verdict.optimalPlan, true);
     lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) +
-                     " у.е. выше, потому что:"});
+                     " " + Unit + " выше, потому что:"});
     AddReasons(lines, verdict);
 }
 
@@ -304,7 +316,7 @@ std::string VerdictTip(const CalculationReport& report)
 {
     const std::string how = "Ход решения — F2";
     if (report.verdict.optimal) return "План оптимален. " + how;
-    return "Оптимальная стоимость — " + IntToStr(report.verdict.optimalCost) + " у.е. " + how;
+    return "Оптимальная стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " + how;
 }
 
 namespace {
@@ -351,5 +363,5 @@ std::string ResultTable(const CalculationReport& report)
 
     text += '\n' + TabRow(ConsumersRow("Поставки"));
     for (int i = 1; i <= 3; ++i) text += TabRow(SupplierRow(report.record.FinalPlan.Amount, i, true));
-    return text + '\n' + TabRow({"Общая стоимость доставки", IntToStr(report.record.FinalCost), "у.е."});
+    return text + '\n' + TabRow({CostText, IntToStr(report.record.FinalCost), Unit});
 }
