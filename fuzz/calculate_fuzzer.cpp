@@ -5,7 +5,10 @@
 // Every run must end with exactly one of the command's messages, the one that
 // the plain conversion model predicts, or with a plan that ships every stock
 // to every need with no negative amount, and the boxes must show that plan.
+// A solved run hands over a report whose record ends on that plan and whose
+// verdict's optimum is no dearer.
 #include "calculate.h"
+#include "calculation_report.h"
 #include "conversion_model.h"
 #include "conversions.h"
 #include "solver.h"
@@ -13,9 +16,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,6 +34,7 @@ class RecordingForm : public CalculateForm {
 public:
     std::array<std::string, 33> boxes;  // 1..19 input, 21..32 plan
     std::optional<std::string> total, cost, message;
+    std::shared_ptr<const CalculationReport> report;
     int writes = 0;  // plan boxes, total and cost
 
     std::string BoxText(int number) override
@@ -49,7 +55,23 @@ public:
         Check(!message.has_value());
         message = text;
     }
+    void ShowReport(std::shared_ptr<const CalculationReport> handed) override
+    {
+        Check(!report);
+        report = std::move(handed);
+    }
 };
+
+void CheckReport(const CalculationReport& report, int64_t cost)
+{
+    Check(report.record.FinalCost == cost);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) Check(report.record.FinalPlan.Amount[i][j] == State.Plan[i][j]);
+    Check(report.verdict.optimalCost <= cost);
+    Check(report.verdict.optimal == (report.verdict.optimalCost == cost));
+    Check(report.verdict.optimal || report.verdict.occupiedCycle || report.verdict.degeneratePlan ||
+          report.verdict.dearCell);
+}
 
 // The message that the command must give for these texts, or nullopt when it
 // must solve the problem.
@@ -90,6 +112,8 @@ void CheckSolved(const RecordingForm& form, const std::array<int64_t, 20>& value
     for (int j = 1; j <= 4; ++j) Check(colSum[j] == values[NeedBox(j)]);
     Check(form.total == IntToStr(total));
     Check(form.cost == IntToStr(cost));
+    Check(form.report != nullptr);
+    CheckReport(*form.report, cost);
 }
 
 }  // namespace
@@ -110,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto expected = ExpectedMessage(form, values);
     Check(form.message == expected);
     if (expected)
-        Check(form.writes == 0);  // a refused problem leaves the form as it was
+        Check(form.writes == 0 && !form.report);  // a refused problem leaves the form as it was
     else
         CheckSolved(form, values);
     return 0;
