@@ -3,17 +3,19 @@
 # what the README shows:
 #   docs/screenshot.png    the example it opens with, after "Расчитать"
 #   docs/long-example.png  the 13,045-pass example, after "Расчитать"
+#   docs/report.png        beside it the window "Ход решения" (F2), scrolled to its end
 #   docs/dark-theme.png    the example it opens with under GTK's Adwaita dark
 # Usage: scripts/screenshot.sh [folder]   (default docs)
+# The display is the first free one from $SCREENSHOT_DISPLAY (99) on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-docs}
 
-scripts/deps.sh xvfb openbox xdotool imagemagick qt6-gtk-platformtheme
+scripts/deps.sh xvfb openbox xdotool imagemagick qt6-gtk-platformtheme x11-utils
 cmake --preset release >/dev/null
 cmake --build --preset release --target transport
 
-display=99
+display=${SCREENSHOT_DISPLAY:-99}
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 export DISPLAY=:$display
 
@@ -21,7 +23,8 @@ pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp &
+# Wide enough for "Ход решения" beside the main window.
+Xvfb "$DISPLAY" -screen 0 1700x900x24 -nolisten tcp &
 pids+=($!)
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
@@ -55,6 +58,35 @@ problem() {
 calculate() { xdotool mousemove --window "$window" 84 364 click 1; sleep 1; }
 shoot() { import -window "$window" "$folder/$1"; echo "Saved $folder/$1"; }
 
+# frame_box WINDOW: the left, top, right and bottom of the window with its
+# frame. xwininfo, unlike xdotool, gives a framed window's true position.
+frame_box() {
+  local info left right top bottom
+  info=$(xwininfo -id "$1")
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  local x y width height
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  echo $((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))
+}
+# shoot_report NAME: F2, the report scrolled to its end, and both windows with
+# their frames as they stand side by side.
+shoot_report() {
+  xdotool key F2
+  local report x0 y0 x1 y1 top bottom
+  report=$(timeout 20 xdotool search --sync --onlyvisible --name "Ход решения" | head -n 1)
+  xdotool windowactivate --sync "$report" key ctrl+End
+  sleep 1
+  read -r x0 y0 _ y1 < <(frame_box "$window")
+  read -r _ top x1 bottom < <(frame_box "$report")
+  y0=$((top < y0 ? top : y0))
+  y1=$((bottom > y1 ? bottom : y1))
+  import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$folder/$1"
+  echo "Saved $folder/$1"
+}
+
 mkdir -p "$folder"
 start
 calculate
@@ -62,6 +94,7 @@ shoot screenshot.png
 problem 91 30 48 10 90 58 22 65 41 39 45 1 1387 6305 8421 6974 5632 1985 1522
 calculate
 shoot long-example.png
+shoot_report report.png
 stop
 
 start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
