@@ -205,22 +205,23 @@ private slots:
         QCOMPARE(QString::fromStdString(VerdictTip(*Report(numbers))), tip);
     }
 
-    // Tabs between the fields, an empty field for an empty plan cell.
+    // Tabs between the fields, an empty field for an empty plan cell; the
+    // window's test has the opening example's.
     void resultTable()
     {
-        QCOMPARE(QString::fromStdString(ResultTable(*Report(DefaultData))),
+        QCOMPARE(QString::fromStdString(ResultTable(*Report(DegenerateData))),
                  "Стоимости\tB1\tB2\tB3\tB4\tЗапасы\n"
-                 "A1\t2\t3\t1\t5\t250\n"
-                 "A2\t4\t6\t2\t2\t180\n"
-                 "A3\t5\t2\t3\t6\t220\n"
-                 "Потребность\t230\t120\t140\t160\t650\n"
+                 "A1\t2\t3\t1\t5\t100\n"
+                 "A2\t4\t6\t2\t2\t100\n"
+                 "A3\t5\t2\t3\t6\t100\n"
+                 "Потребность\t100\t100\t50\t50\t300\n"
                  "\n"
                  "Поставки\tB1\tB2\tB3\tB4\n"
-                 "A1\t230\t\t20\t\n"
-                 "A2\t\t\t20\t160\n"
-                 "A3\t\t120\t100\t\n"
+                 "A1\t100\t\t\t\n"
+                 "A2\t\t100\t\t\n"
+                 "A3\t\t\t50\t50\n"
                  "\n"
-                 "Общая стоимость доставки\t1380\tу.е.\n");
+                 "Общая стоимость доставки\t1250\tу.е.\n");
     }
 };
 
