@@ -17,6 +17,7 @@ ReportWindow::ReportWindow() : model_(new ReportModel(this)), view_(new QTableVi
 {
     setWindowTitle("Ход решения");
     view_->setModel(model_);
+    view_->setAccessibleName(windowTitle());
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view_->setShowGrid(false);
     view_->setWordWrap(false);
@@ -67,7 +68,7 @@ void ReportWindow::Open(const QWidget& main)
     activateWindow();
 }
 
-// As high as the main window and as wide as the lines, beside it: on the
+// As high as the main window and as wide as its lines, beside it: on the
 // right where they fit, else on the side with more room, narrower if need
 // be. Only where neither side has room for a readable width does it stand
 // at the screen's right edge, over part of the main window.
@@ -76,7 +77,10 @@ void ReportWindow::FitBeside(const QWidget& main)
     const QRect screen = main.screen()->availableGeometry();
     const QRect mainFrame = main.frameGeometry();
     const int frame = mainFrame.width() - main.width();  // most likely the same as this window's
-    const int wanted = ColumnWidth() + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
+    // Room for the lines shown now, and for the 80 characters of most reports'
+    // lines: F2 before the first calculation opens a window that fits the next.
+    const int lines = std::max(ColumnWidth(), 80 * view_->fontMetrics().horizontalAdvance(QChar('0')));
+    const int wanted = lines + view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth();
     const int right = screen.right() - mainFrame.right() - frame;
     const int left = mainFrame.left() - screen.left() - frame;
     const bool onRight = right >= wanted || right >= left;
