@@ -2,6 +2,7 @@
 // program computes after every Calculate, on a few problems of its own; and
 // prints what the verdict says about each.
 #include "solve.h"
+#include "known_problems.h"
 #include "optimum.h"
 #include "verdict.h"
 
@@ -18,11 +19,10 @@ struct Example {
 };
 
 const Example Examples[] = {
-    {"default data", {2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 250, 180, 220, 230, 120, 140, 160}},
-    {"degenerate", {2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50}},
-    {"13,045 passes", {91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1, 1387, 6305, 8421, 6974, 5632, 1985, 1522}},
-    {"762,361 passes",
-     {-14, -23, -43, -85, 20, 17, -1, -38, 9, -1, -14, -48, 32767, 32765, 32765, 32766, 32763, 1, 32767}},
+    {"default data", DefaultData},
+    {"degenerate", DegenerateData},
+    {"13,045 passes", LongData},
+    {"762,361 passes", WorstData},
 };
 
 // Median microseconds of one call, over batches of calls.
@@ -46,12 +46,10 @@ void Report(const Example& example)
 {
     const Solution method = Solve(example.numbers);
     const Problem problem = ProblemFromNumbers(example.numbers);
-    int16_t plan[4][5];
-    std::copy(&State.Plan[0][0], &State.Plan[0][0] + 4 * 5, &plan[0][0]);
 
     Verdict verdict;
     const double optimumUs = MedianMicroseconds([&] { FindOptimum(problem); });
-    const double verdictUs = MedianMicroseconds([&] { verdict = JudgePlan(problem, plan); });
+    const double verdictUs = MedianMicroseconds([&] { verdict = JudgePlan(problem, method.plan.Amount); });
     std::printf("problem: %s\nmethod: %lld\noptimum: %lld\nreasons:%s%s%s%s\noptimum_us: %.1f\nverdict_us: %.1f\n",
                 example.name, static_cast<long long>(method.total), static_cast<long long>(verdict.optimalCost),
                 verdict.optimal ? " none" : "", verdict.occupiedCycle ? " occupied-cycle" : "",

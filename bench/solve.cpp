@@ -11,23 +11,17 @@
 
 Solution Solve(const Input& in, Method method)
 {
-    LoadProblem(ProblemFromNumbers(in));
-    IsBalanced();
-    BuildNorthWestPlan();
+    // One record filled again on every solve, as a window keeps the last
+    // calculation's: it allocates on the first solve only.
+    static SolutionRecord record;
+    const bool recorded = method == Method::EngineRecorded;
     Solution s;
-    if (method == Method::EngineRecorded) {
-        // One record filled again on every solve, as a window keeps the last
-        // calculation's: it allocates on the first solve only.
-        static SolutionRecord record;
-        s.counts = ImprovePlan(&record);
-        s.recordBytes = record.Bytes();
-    } else {
-        s.counts = method == Method::Literal ? ImprovePlan(FindBestCycleReference) : ImprovePlan();
-    }
-    s.total = TotalCost();
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            s.plan[CostBox(i, j) - 1] = State.Plan[i][j];
+    s.counts = SolveProblem(ProblemFromNumbers(in), recorded ? &record : nullptr,
+                            method == Method::Literal ? FindBestCycleReference : nullptr)
+                   .value();
+    s.recordBytes = recorded ? record.Bytes() : 0;
+    s.total = State.PathSum;  // TotalCost's
+    s.plan = CurrentPlan();
     return s;
 }
 

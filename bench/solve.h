@@ -1,6 +1,7 @@
 #pragma once
 
 #include "problem.h"
+#include "record.h"
 #include "solver.h"
 
 #include <array>
@@ -10,7 +11,6 @@
 // One problem as its 19 numbers in their usual order.
 constexpr int InputCount = ProblemNumbers;
 using Input = std::array<int16_t, InputCount>;
-using PlanCells = std::array<int16_t, 12>;
 
 // How the plan is improved.
 enum class Method {
@@ -20,7 +20,7 @@ enum class Method {
 };
 
 struct Solution {
-    PlanCells plan{};
+    PlanTable plan;
     int64_t total = 0;
     ImproveCounts counts;
     size_t recordBytes = 0;  // with Method::EngineRecorded

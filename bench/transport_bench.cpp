@@ -37,8 +37,9 @@ std::optional<std::string> ParseNumber(const char* text, int16_t& value)
 void Print(const Solution& s)
 {
     std::printf("plan:");
-    for (int16_t amount : s.plan)
-        std::printf(" %d", amount);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            std::printf(" %d", s.plan.Amount[i][j]);
     std::printf("\ntotal: %lld\npasses: %lld\nshifts: %lld\n", static_cast<long long>(s.total),
                 static_cast<long long>(s.counts.passes), static_cast<long long>(s.counts.shifts));
 }

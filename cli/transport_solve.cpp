@@ -5,7 +5,6 @@
 #include "command_line.h"
 #include "json_report.h"
 #include "report_text.h"
-#include "solver.h"
 #include "text_boxes.h"
 
 #include <cstdio>
@@ -22,14 +21,11 @@ std::string ArgumentName(int box)
 }
 
 // The window's message, after the number it is about when it is about one.
-// A refused box leaves its number in State.CurRow, as the command's
-// validation pass stops on it.
-int Refuse(TextBoxes& boxes, const std::string& message)
+int Refuse(TextBoxes& boxes)
 {
     std::string about;
-    if (message == EmptyBoxMessage || message == InvalidCharacterMessage || message == OutOfRangeMessage)
-        about = ArgumentName(State.CurRow) + " «" + boxes.Box(State.CurRow) + "»: ";
-    std::fprintf(stderr, "transport-solve: %s%s\n", about.c_str(), message.c_str());
+    if (const int box = boxes.RefusedBox()) about = ArgumentName(box) + " «" + boxes.Box(box) + "»: ";
+    std::fprintf(stderr, "transport-solve: %s%s\n", about.c_str(), boxes.Message()->c_str());
     return 1;
 }
 
@@ -69,7 +65,7 @@ int main(int argc, char** argv)
     TextBoxes boxes;
     FillBoxes(*invocation, boxes);
     Calculate(boxes);
-    if (boxes.Message()) return Refuse(boxes, *boxes.Message());
+    if (boxes.Message()) return Refuse(boxes);
     if (invocation->json)
         std::fputs(JsonReport(*boxes.Report()).c_str(), stdout);
     else

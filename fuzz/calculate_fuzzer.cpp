@@ -50,7 +50,7 @@ public:
     }
     void ShowTotal(const std::string& text) override { ++writes, total = text; }
     void ShowCost(const std::string& text) override { ++writes, cost = text; }
-    void ShowError(const std::string& text) override
+    void ShowError(const std::string& text, int) override
     {
         Check(!message.has_value());
         message = text;

@@ -1,20 +1,10 @@
 #include "verdict.h"
 
 #include "optimum.h"
+#include "record.h"
+#include "solver.h"
 
 namespace {
-
-// The cheapest cost of the cells the method would never let enter.
-constexpr int DearCost = 100;
-
-int64_t PlanCost(const Problem& problem, const int16_t (&plan)[4][5])
-{
-    int64_t cost = 0;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            cost += int64_t{plan[i][j]} * problem.Cost[i][j];
-    return cost;
-}
 
 // The plan itself ships on these cells, so either optimum over them exists.
 int64_t CostOver(const Problem& problem, const CellSet& cells)
@@ -30,10 +20,10 @@ Verdict JudgePlan(const Problem& problem, const int16_t (&plan)[4][5])
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
             occupied.contains[i][j] = plan[i][j] != 0;
-            usable.contains[i][j] = occupied.contains[i][j] || problem.Cost[i][j] < DearCost;
+            usable.contains[i][j] = occupied.contains[i][j] || problem.Cost[i][j] < EnteringCostLimit;
         }
 
-    const int64_t cost = PlanCost(problem, plan);
+    const int64_t cost = PlanCost(plan, problem.Cost);
     const Optimum best = FindOptimum(problem);
     Verdict verdict;
     verdict.optimal = cost == best.cost;

@@ -2,7 +2,7 @@
 
 int ChooseEnteringCell()
 {
-    State.MinCost = 100;
+    State.MinCost = EnteringCostLimit;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
             if (State.Plan[i][j] == 0 && State.Cost[i][j] < State.MinCost && State.Tried[i][j] == 0) {
@@ -10,7 +10,7 @@ int ChooseEnteringCell()
                 State.CurRow = i;
                 State.CurCol = j;
             }
-    if (State.MinCost == 100)
+    if (State.MinCost == EnteringCostLimit)
         return NoCandidateLeft;
     State.Tried[State.CurRow][State.CurCol] = 1;
     return CellChosen;

@@ -23,14 +23,14 @@ ImproveEngine::ImproveEngine(SolutionRecord* record)
         column_[k] = uint8_t(1 + byCost[k] % 4);
         costOf_[k] = State.Cost[row_[k]][column_[k]];
         amount_[k] = State.Plan[row_[k]][column_[k]];
-        if (costOf_[k] < 100)
+        if (costOf_[k] < EnteringCostLimit)
             candidates_ |= Bit(k);
         if (amount_[k] != 0)
             occupied_ |= Bit(k);
         if (State.Tried[row_[k]][column_[k]] != 0)
             tried_ |= Bit(k);
     }
-    amount_[Spare] = 1000;
+    amount_[Spare] = ThetaCap;
     cost_ = PlanCost(State.Plan, State.Cost);
     FindPaths();
 }
@@ -102,7 +102,7 @@ ImproveEngine::Segment ImproveEngine::NextSegment(uint16_t occupied) const
 bool ImproveEngine::Pass()
 {
     const uint16_t open = candidates_ & ~occupied_ & ~tried_;
-    minCost_ = 100;
+    minCost_ = EnteringCostLimit;
     if (open == 0)
         return false;
     const int cell = std::countr_zero(open);
@@ -145,7 +145,7 @@ uint16_t ImproveEngine::Shift(uint8_t index, uint16_t occupiedBefore)
     // Each cell's new amount and occupancy bit apart from the others', so
     // that the next shift waits on as short a chain as possible.
     const Path& p = paths_[index];
-    int16_t theta = 1000;
+    int16_t theta = ThetaCap;
     for (int n = 1; n < 6; n += 2)
         theta = std::min(theta, amount_[p.cells[n]]);
     uint16_t occupied = 0;

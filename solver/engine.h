@@ -78,7 +78,7 @@ private:
     // Cell k of the engine is (row_[k], column_[k]) of State.
     std::array<uint8_t, Cells> row_{}, column_{};
     std::array<int16_t, Cells + 1> costOf_{}, amount_{};  // the spare cell last
-    uint16_t candidates_ = 0;  // cells whose cost is below 100
+    uint16_t candidates_ = 0;  // cells whose cost is below EnteringCostLimit
     uint16_t occupied_ = Bit(Spare), tried_ = 0;
 
     std::array<Path, MaxPaths> paths_;  // written by FindPaths before use

@@ -12,7 +12,7 @@
 void ShiftAlongCycle(int a, int b)
 {
     State.StepIndex = 1;
-    State.Theta() = 1000;
+    State.Theta() = ThetaCap;
     do {
         State.CurRow += State.BestSteps[State.StepIndex];
         ++State.StepIndex;
@@ -37,14 +37,14 @@ void ShiftAlongCycle(int a, int b)
             State.Tried[State.CurRow][State.CurCol] = 0;
 }
 
-namespace {
-
 PlanTable CurrentPlan()
 {
     PlanTable plan;
     std::memcpy(plan.Amount, State.Plan, sizeof plan.Amount);
     return plan;
 }
+
+namespace {
 
 void StartRecord(SolutionRecord* record)
 {

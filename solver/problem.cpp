@@ -2,6 +2,23 @@
 
 #include "solver.h"
 
+#include <cstring>
+
+namespace {
+
+// Problem and SolverState hold the problem in tables of the same names and shapes.
+template <typename From, typename To>
+void CopyProblem(const From& from, To& to)
+{
+    static_assert(sizeof from.Cost == sizeof to.Cost && sizeof from.Supply == sizeof to.Supply &&
+                  sizeof from.Demand == sizeof to.Demand);
+    std::memcpy(to.Cost, from.Cost, sizeof to.Cost);
+    std::memcpy(to.Supply, from.Supply, sizeof to.Supply);
+    std::memcpy(to.Demand, from.Demand, sizeof to.Demand);
+}
+
+}  // namespace
+
 Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
 {
     Problem problem;
@@ -18,11 +35,12 @@ Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
 
 void LoadProblem(const Problem& problem)
 {
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            State.Cost[i][j] = problem.Cost[i][j];
-    for (int i = 1; i <= 3; ++i)
-        State.Supply[i] = problem.Supply[i];
-    for (int j = 1; j <= 4; ++j)
-        State.Demand[j] = problem.Demand[j];
+    CopyProblem(problem, State);
+}
+
+Problem StoredProblem()
+{
+    Problem problem;
+    CopyProblem(State, problem);
+    return problem;
 }

@@ -18,3 +18,5 @@ Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers);
 
 // Stores the problem into State's Cost, Supply and Demand.
 void LoadProblem(const Problem& problem);
+// The problem that State's Cost, Supply and Demand hold.
+Problem StoredProblem();

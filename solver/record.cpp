@@ -11,13 +11,13 @@ int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5])
     return total;
 }
 
-bool SolveProblem(const Problem& problem, SolutionRecord* record)
+std::optional<ImproveCounts> SolveProblem(const Problem& problem, SolutionRecord* record, CycleSearch search)
 {
     LoadProblem(problem);
     if (!IsBalanced())
-        return false;
+        return std::nullopt;
     BuildNorthWestPlan();
-    ImprovePlan(record);
+    const ImproveCounts counts = search ? ImprovePlan(search, record) : ImprovePlan(record);
     TotalCost();
-    return true;
+    return counts;
 }

@@ -2,9 +2,11 @@
 
 #include "cycle_path.h"
 #include "problem.h"
+#include "solver.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What a student writes down while solving: the plan the improvement starts
@@ -107,10 +109,14 @@ struct SolutionRecord {
 
 // The exact total cost of `plan` at `cost`.
 int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5]);
+// State's Plan as a table.
+PlanTable CurrentPlan();
 
 // The solver's sequence of the Calculate command: stores the problem into
-// State, then IsBalanced, BuildNorthWestPlan, ImprovePlan (filling `record`
-// when one is given) and TotalCost. Returns false, having built no plan, when
-// the stocks and needs do not balance. The stocks and needs must not be
-// negative: Calculate refuses them before it solves.
-bool SolveProblem(const Problem& problem, SolutionRecord* record = nullptr);
+// State, then IsBalanced, BuildNorthWestPlan, ImprovePlan (with the literal
+// loop over `search` when one is given, else the engine; filling `record` when
+// one is given) and TotalCost. Returns the improvement's counts, or nullopt,
+// having built no plan, when the stocks and needs do not balance. The stocks
+// and needs must not be negative: Calculate refuses them before it solves.
+std::optional<ImproveCounts> SolveProblem(const Problem& problem, SolutionRecord* record = nullptr,
+                                          CycleSearch search = nullptr);

@@ -46,6 +46,12 @@ bool IsBalanced();
 // Delivery cost of the current Plan, accumulated in PathSum.
 int64_t TotalCost();
 
+// The method's two limits. Only an empty cell whose cost is under
+// EnteringCostLimit can enter (MinCost starts at it), and a shift moves at
+// most ThetaCap units (Theta starts at it).
+constexpr int16_t EnteringCostLimit = 100;
+constexpr int16_t ThetaCap = 1000;
+
 // One step of the northwest-corner walk at the cursor cell; moves CurRow/CurCol.
 void NorthWestStep(int row, int column);
 // Clears Plan and Tried and fills Plan by the northwest-corner rule.

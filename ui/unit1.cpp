@@ -41,7 +41,7 @@ public:
     void SetBoxText(int number, const std::string& text) override { Box(number)->SetText(text); }
     void ShowTotal(const std::string& text) override { form_.Edit50->SetText(text); }
     void ShowCost(const std::string& text) override { form_.ShowCost(text); }
-    void ShowError(const std::string& message) override
+    void ShowError(const std::string& message, int) override
     {
         MessageBoxA(nullptr, message, "Ошибка!!!", MB_OK | MB_ICONERROR);
     }

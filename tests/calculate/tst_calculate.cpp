@@ -1,5 +1,6 @@
 #include "calculate.h"
 #include "conversions.h"
+#include "known_problems.h"
 #include "solver.h"
 
 #include <QTest>
@@ -50,9 +51,9 @@ struct FakeForm : CalculateForm {
         cost = text;
         log << "Label13=" + QByteArray::fromStdString(text);
     }
-    void ShowError(const std::string& message) override
+    void ShowError(const std::string& message, int box) override
     {
-        log << "message:" + QByteArray::fromStdString(message);
+        log << "message:" + QByteArray::number(box) + ":" + QByteArray::fromStdString(message);
     }
 
     void Set(const Boxes& changes)
@@ -86,12 +87,19 @@ QList<QByteArray> ProblemTables()
     return {Bytes(State.Cost), Bytes(State.Supply), Bytes(State.Demand), Bytes(State.Plan)};
 }
 
-Boxes Problem(const QList<int>& costs, const QList<int>& stocks, const QList<int>& needs)
+Boxes ProblemBoxes(const QList<int>& costs, const QList<int>& stocks, const QList<int>& needs)
 {
     Boxes boxes;
     int box = 1;
     for (const QList<int>& values : {costs, stocks, needs})
         for (int value : values) boxes[box++] = QByteArray::number(value);
+    return boxes;
+}
+
+Boxes ProblemBoxes(const Numbers& numbers)
+{
+    Boxes boxes;
+    for (int box = 1; box <= InputBoxes; ++box) boxes[box] = QByteArray::number(numbers[box - 1]);
     return boxes;
 }
 
@@ -168,16 +176,14 @@ private slots:
                      {13, "0250"}, {14, "$B4"}}
             << QByteArray("650") << DefaultPlan << QByteArray("1380");
         QTest::newRow("stocks and needs all 0")
-            << Problem({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {0, 0, 0}, {0, 0, 0, 0})
+            << ProblemBoxes({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {0, 0, 0}, {0, 0, 0, 0})
             << QByteArray("0") << empty << QByteArray("0");
         QTest::newRow("13,045 passes")
-            << Problem({91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1}, {1387, 6305, 8421},
-                       {6974, 5632, 1985, 1522})
-            << QByteArray("16113")
+            << ProblemBoxes(LongData) << QByteArray("16113")
             << QList<QByteArray>{"", "1386", "", "1", "74", "4246", "1985", "", "6900", "", "", "1521"}
             << QByteArray("622609");
         QTest::newRow("total beyond 16 bits")
-            << Problem({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {20000, 20000, 0}, {20000, 20000, 0, 0})
+            << ProblemBoxes({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {20000, 20000, 0}, {20000, 20000, 0, 0})
             << QByteArray("40000")
             << QList<QByteArray>{"20000", "", "", "", "", "20000", "", "", "", "", "", ""}
             << QByteArray("160000");
@@ -269,7 +275,7 @@ private slots:
         form.Set(changes);
         Calculate(form);
 
-        QCOMPARE(form.log, QList<QByteArray>{"message:" + message});
+        QCOMPARE(form.log, QList<QByteArray>{"message:" + QByteArray::number(badBox) + ":" + message});
         QCOMPARE(form.reads.last(), badBox);
         QCOMPARE(form.reads.size(), badBox);
         QCOMPARE(State.CurRow, badBox);
@@ -281,23 +287,25 @@ private slots:
     {
         QTest::addColumn<Boxes>("changes");
         QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("box");  // the first negative amount's, 0 for the totals
 
         const QByteArray negative = "Запасы и потребности не могут быть отрицательными!";
         const QByteArray unbalanced = "Запасы не соответствуют Потребностям!";
-        QTest::newRow("negative stock") << Boxes{{13, "-5"}, {16, "225"}} << negative;
-        QTest::newRow("negative need as $FFFFFFFF") << Boxes{{19, "$FFFFFFFF"}} << negative;
+        QTest::newRow("negative stock") << Boxes{{13, "-5"}, {16, "225"}} << negative << 13;
+        QTest::newRow("negative need as $FFFFFFFF") << Boxes{{19, "$FFFFFFFF"}} << negative << 19;
         QTest::newRow("negative need, balanced")
             << Boxes{{13, "100"}, {14, "0"}, {15, "0"}, {16, "150"}, {17, "-50"}, {18, "0"}, {19, "0"}}
-            << negative;
-        QTest::newRow("negative and unbalanced") << Boxes{{14, "-180"}} << negative;
-        QTest::newRow("need 150 short of 650") << Boxes{{19, "150"}} << unbalanced;
-        QTest::newRow("stock 221, one more") << Boxes{{15, "221"}} << unbalanced;
-        QTest::newRow("needs 170 over 160") << Boxes{{19, "170"}} << unbalanced;
-        QTest::newRow("need 161, one more") << Boxes{{19, "161"}} << unbalanced;
+            << negative << 17;
+        QTest::newRow("negative and unbalanced") << Boxes{{14, "-180"}} << negative << 14;
+        QTest::newRow("negative stock and need") << Boxes{{15, "-1"}, {16, "-1"}} << negative << 15;
+        QTest::newRow("need 150 short of 650") << Boxes{{19, "150"}} << unbalanced << 0;
+        QTest::newRow("stock 221, one more") << Boxes{{15, "221"}} << unbalanced << 0;
+        QTest::newRow("needs 170 over 160") << Boxes{{19, "170"}} << unbalanced << 0;
+        QTest::newRow("need 161, one more") << Boxes{{19, "161"}} << unbalanced << 0;
         // Totals are exact on purpose: 65536 against 0 differ, though their low 16 bits agree.
         QTest::newRow("equal only modulo 65536")
             << Boxes{{13, "30000"}, {14, "30000"}, {15, "5536"}, {16, "0"}, {17, "0"}, {18, "0"}, {19, "0"}}
-            << unbalanced;
+            << unbalanced << 0;
     }
 
     // After the reading pass a refused problem shows only its message: the form
@@ -306,6 +314,7 @@ private slots:
     {
         QFETCH(Boxes, changes);
         QFETCH(QByteArray, message);
+        QFETCH(int, box);
 
         FakeForm form;
         Calculate(form);
@@ -314,7 +323,7 @@ private slots:
         form.Set(changes);
         Calculate(form);
 
-        QCOMPARE(form.log, QList<QByteArray>{"message:" + message});
+        QCOMPARE(form.log, QList<QByteArray>{"message:" + QByteArray::number(box) + ":" + message});
         QCOMPARE(form.Plan(), DefaultPlan);
         QCOMPARE(form.total, "650");
         QCOMPARE(form.cost, "1380");
@@ -330,12 +339,11 @@ private slots:
         Calculate(first);
 
         FakeForm other;
-        other.Set(Problem({91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1}, {1387, 6305, 8421},
-                          {6974, 5632, 1985, 1522}));
+        other.Set(ProblemBoxes(LongData));
         Calculate(other);
         FakeForm afterOther;
         afterOther.boxes = other.boxes;
-        afterOther.Set(Problem({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {250, 180, 220}, {230, 120, 140, 160}));
+        afterOther.Set(ProblemBoxes(DefaultData));
         Calculate(afterOther);
         QCOMPARE(afterOther.log, first.log);
 

@@ -4,6 +4,7 @@
 #include "calculate.h"
 #include "calculation_report.h"
 #include "conversions.h"
+#include "known_problems.h"
 #include "text_boxes.h"
 
 #include <QTest>
@@ -14,9 +15,6 @@
 
 namespace {
 
-using Numbers = std::array<int, InputBoxes>;
-
-const Numbers DefaultData{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 250, 180, 220, 230, 120, 140, 160};
 
 // Counts the reports handed over.
 class ReportingBoxes : public CalculateForm {
@@ -30,7 +28,7 @@ public:
     void SetBoxText(int number, const std::string& text) override { boxes.SetBoxText(number, text); }
     void ShowTotal(const std::string& text) override { total = text; }
     void ShowCost(const std::string& text) override { cost = text; }
-    void ShowError(const std::string& message) override { boxes.ShowError(message); }
+    void ShowError(const std::string& message, int box) override { boxes.ShowError(message, box); }
     void ShowReport(std::shared_ptr<const CalculationReport> handed) override
     {
         report = std::move(handed);
@@ -66,13 +64,13 @@ private slots:
         QTest::addColumn<QString>("reasons");
 
         QTest::newRow("default data, optimal") << DefaultData << qint64(2420) << qint64(13) << qint64(4) << qint64(1380) << "";
-        QTest::newRow("degenerate") << Numbers{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50}
+        QTest::newRow("degenerate") << DegenerateData
                                     << qint64(1250) << qint64(8) << qint64(0) << qint64(600) << "degenerate";
         QTest::newRow("13,045 passes")
-            << Numbers{91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1, 1387, 6305, 8421, 6974, 5632, 1985, 1522}
+            << LongData
             << qint64(953184) << qint64(13045) << qint64(6544) << qint64(621721) << "occupied";
         QTest::newRow("dear cells only")
-            << Numbers{102, 103, 101, 105, 104, 106, 102, 102, 105, 102, 103, 106, 250, 180, 220, 230, 120, 140, 160}
+            << DearData
             << qint64(67420) << qint64(0) << qint64(0) << qint64(66380) << "dear";
     }
 

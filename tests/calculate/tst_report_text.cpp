@@ -2,6 +2,7 @@
 // line and the tab-separated copy, each on reports that Calculate made.
 #include "calculate.h"
 #include "calculation_report.h"
+#include "known_problems.h"
 #include "report_text.h"
 #include "text_boxes.h"
 
@@ -13,17 +14,6 @@
 #include <string>
 
 namespace {
-
-using Numbers = std::array<int, InputBoxes>;
-
-const Numbers DefaultData{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 250, 180, 220, 230, 120, 140, 160};
-const Numbers DegenerateData{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50};
-const Numbers LongData{91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1, 1387, 6305, 8421, 6974, 5632, 1985, 1522};
-// Every cost 100 or more: no cell can enter, so there is no pass at all.
-const Numbers DearData{102, 103, 101, 105, 104, 106, 102, 102, 105, 102, 103, 106,
-                       250, 180, 220, 230, 120, 140, 160};
-// A degenerate northwest plan whose way to the optimum also needs a cell of cost 100.
-const Numbers DearDegenerateData{4, 3, 1, 9, 8, 7, 100, 3, 2, 4, 100, 8, 10, 50, 30, 10, 0, 50, 30};
 
 std::shared_ptr<const CalculationReport> Report(const Numbers& numbers)
 {

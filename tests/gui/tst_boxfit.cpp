@@ -9,6 +9,7 @@
 #include "button.h"
 #include "calculate.h"
 #include "edit.h"
+#include "known_problems.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -191,9 +192,7 @@ private slots:
 
     void longestExampleShowsEveryDigit()
     {
-        const QStringList inputs = {"91", "30", "48", "10", "90", "58", "22", "65", "41", "39",
-                                    "45", "1", "1387", "6305", "8421", "6974", "5632", "1985", "1522"};
-        for (int n = 1; n <= InputBoxes; ++n) Type(Box(n), inputs[n - 1]);
+        for (int n = 1; n <= InputBoxes; ++n) Type(Box(n), QString::number(LongData[n - 1]));
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(Box(TotalBox)->text(), QString("16113"));
         QCOMPARE(Box(PlanBox(1, 2))->text(), QString("1386"));

@@ -8,6 +8,7 @@
 #include "button.h"
 #include "calculate.h"
 #include "edit.h"
+#include "known_problems.h"
 #include "label.h"
 #include "unit1.h"
 
@@ -53,6 +54,12 @@ QStringList AllBoxTexts()
 void SetBoxes(const QList<int>& numbers, const QStringList& texts)
 {
     for (int i = 0; i < numbers.size(); ++i) Box(numbers[i])->setText(texts[i]);
+}
+
+// Boxes 1..19 hold the problem's numbers.
+void SetProblem(const Numbers& numbers)
+{
+    for (int box = 1; box <= InputBoxes; ++box) Box(box)->setText(QString::number(numbers[box - 1]));
 }
 
 void Click(QWidget* widget)
@@ -204,9 +211,7 @@ private slots:
     // How fast it answers is transport-bench's to measure, not a test's.
     void longestExampleShowsTheExactCost()
     {
-        SetBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-                 {"91", "30", "48", "10", "90", "58", "22", "65", "41", "39", "45", "1", "1387", "6305", "8421",
-                  "6974", "5632", "1985", "1522"});
+        SetProblem(LongData);
         Click(Form1->Button1);
         QCOMPARE(Result(), QString("|1386||1|74|4246|1985||6900|||1521 / 16113 / 622609"));
         // A number wider than its box shows its first digits.
@@ -216,9 +221,7 @@ private slots:
         QVERIFY(Form1->Label13->geometry().right() < Form1->Label14->x());
         QCOMPARE(Form1->Label14->x() - (Form1->Label13->geometry().right() + 1), 4);
         QVERIFY(Form1->Label14->x() > 456);
-        SetBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-                 {"2", "3", "1", "5", "4", "6", "2", "2", "5", "2", "3", "6", "250", "180", "220",
-                  "230", "120", "140", "160"});
+        SetProblem(DefaultData);
         Click(Form1->Button1);
         QCOMPARE(Form1->Label14->x(), 456);
     }

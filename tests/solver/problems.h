@@ -3,22 +3,33 @@
 // Small helpers that load a problem or a plan into the solver's one record and
 // read it back, so that test data can be written as rows of plain numbers.
 
+#include "known_problems.h"
 #include "problem.h"
 #include "solver.h"
 
 #include <QList>
 
 #include <array>
+#include <span>
 
 using Cells = QList<int>;  // a 3 x 4 table row by row, or a short list of numbers
 
-inline const Cells DefaultCosts{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6};
-inline const Cells DefaultStocks{250, 180, 220};
-inline const Cells DefaultNeeds{230, 120, 140, 160};
+inline Cells CellsOf(std::span<const int16_t> numbers)
+{
+    return Cells(numbers.begin(), numbers.end());
+}
 
-inline const Cells LongCosts{91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1};
-inline const Cells LongStocks{1387, 6305, 8421};
-inline const Cells LongNeeds{6974, 5632, 1985, 1522};
+inline const Cells DefaultCosts = CellsOf(CostsOf(DefaultData));
+inline const Cells DefaultStocks = CellsOf(StocksOf(DefaultData));
+inline const Cells DefaultNeeds = CellsOf(NeedsOf(DefaultData));
+
+inline const Cells LongCosts = CellsOf(CostsOf(LongData));
+inline const Cells LongStocks = CellsOf(StocksOf(LongData));
+inline const Cells LongNeeds = CellsOf(NeedsOf(LongData));
+
+inline const Cells WorstCosts = CellsOf(CostsOf(WorstData));
+inline const Cells WorstStocks = CellsOf(StocksOf(WorstData));
+inline const Cells WorstNeeds = CellsOf(NeedsOf(WorstData));
 
 inline void SetTable(int16_t (&table)[4][5], const Cells& cells)
 {

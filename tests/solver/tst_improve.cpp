@@ -178,8 +178,7 @@ private slots:
         // Three chained Theta-capped regimes; the literal search takes most of
         // a minute on it and gave these figures once.
         QTest::newRow("engine: 762,361 passes")
-            << QByteArray("engine") << Cells{-14, -23, -43, -85, 20, 17, -1, -38, 9, -1, -14, -48}
-            << Cells{32767, 32765, 32765} << Cells{32766, 32763, 1, 32767}
+            << QByteArray("engine") << WorstCosts << WorstStocks << WorstNeeds
             << Cells{0, 0, 0, 32767, 32765, 0, 0, 0, 1, 32763, 1, 0} << 762361LL << 190588LL << -2162663LL;
     }
 

@@ -14,9 +14,7 @@ struct Problem19 {
 
 const Problem19 Default{DefaultCosts, DefaultStocks, DefaultNeeds};
 const Problem19 Long{LongCosts, LongStocks, LongNeeds};
-const Problem19 Chained{{-14, -23, -43, -85, 20, 17, -1, -38, 9, -1, -14, -48},
-                        {32767, 32765, 32765},
-                        {32766, 32763, 1, 32767}};
+const Problem19 Chained{WorstCosts, WorstStocks, WorstNeeds};
 
 int64_t CostOf(const PlanTable& plan)
 {
@@ -25,15 +23,6 @@ int64_t CostOf(const PlanTable& plan)
         for (int j = 1; j <= 4; ++j)
             total += int64_t(plan.Amount[i][j]) * State.Cost[i][j];
     return total;
-}
-
-PlanTable CurrentPlan()
-{
-    PlanTable plan;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            plan.Amount[i][j] = State.Plan[i][j];
-    return plan;
 }
 
 Cells Table(const PlanTable& plan)

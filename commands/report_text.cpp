@@ -2,6 +2,7 @@
 
 #include "calculation_report.h"
 #include "conversions.h"
+#include "solver.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -128,10 +129,14 @@ void AddHeading(Lines& lines, const char* heading)
     lines.push_back({heading, true});
 }
 
-void AddText(Lines& lines, std::initializer_list<const char*> texts)
+void AddText(Lines& lines, std::initializer_list<std::string> texts)
 {
-    for (const char* text : texts) lines.push_back({text});
+    for (const std::string& text : texts) lines.push_back({text});
 }
+
+// The method's limits as the report's prose names them.
+const std::string CostLimit = IntToStr(EnteringCostLimit);
+const std::string ThetaLimit = IntToStr(ThetaCap);
 
 ReportText::ShiftColumns MeasureShifts(const ShiftList& shifts)
 {
@@ -176,15 +181,16 @@ void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const
 {
     AddHeading(lines, "Сдвиги по циклам пересчёта");
     AddText(lines, {
-        "Каждый проход берёт свободную клетку с наименьшей стоимостью (меньше 100),",
+        "Каждый проход берёт свободную клетку с наименьшей стоимостью (меньше " + CostLimit + "),",
         "ещё не проверенную после последнего сдвига, и ищет через неё цикл по занятым",
         "клеткам с наименьшей оценкой. Оценка — изменение стоимости доставки при сдвиге",
         "одной единицы по циклу. При отрицательной оценке по циклу сдвигается θ единиц:",
-        "наименьшая поставка в клетках со знаком «-», но не больше 1000.",
+        "наименьшая поставка в клетках со знаком «-», но не больше " + ThetaLimit + ".",
     });
     lines.push_back({""});
     if (record.Passes == 0)
-        lines.push_back({"Свободных клеток стоимостью меньше 100 нет: проходов не было, план не изменился."});
+        lines.push_back({"Свободных клеток стоимостью меньше " + CostLimit +
+                         " нет: проходов не было, план не изменился."});
     else if (record.Shifts.empty())
         lines.push_back({"Ни один проход не нашёл цикла с отрицательной оценкой: план не изменился."});
     else
@@ -208,17 +214,18 @@ void AddReasons(Lines& lines, const Verdict& verdict)
         AddText(lines, {
             "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",
             "  циклы только от свободной клетки и такой цикл не проверяет; он остаётся,",
-            "  когда сдвиг ограничен 1000 единиц и ни одна клетка не освобождается.",
+            "  когда сдвиг ограничен " + ThetaLimit + " единицами и ни одна клетка не освобождается.",
         });
     if (verdict.degeneratePlan)
         AddText(lines, {
             "– план вырожденный: занятые клетки связывают не всех поставщиков и",
-            "  потребителей, и ни из одной свободной клетки нет цикла по занятым клеткам",
-            "  с отрицательной оценкой, хотя более дешёвый план существует.",
+            "  потребителей, и ни из одной свободной клетки стоимостью меньше " + CostLimit + " нет",
+            "  цикла по занятым клеткам с отрицательной оценкой, хотя более дешёвый план",
+            "  существует.",
         });
     if (verdict.dearCell)
         AddText(lines, {
-            "– до наименьшей стоимости можно дойти только через клетку стоимостью 100",
+            "– до наименьшей стоимости можно дойти только через клетку стоимостью " + CostLimit,
             "  или больше, а такие клетки метод в план не вводит.",
         });
 }

@@ -26,8 +26,10 @@ public:
     // Label13: the total delivery cost.
     virtual void ShowCost(const std::string& text) = 0;
     // An error box with no owner window, caption "Ошибка!!!", the error icon and
-    // one OK button; returns when the user has closed it.
-    virtual void ShowError(const std::string& message) = 0;
+    // one OK button; returns when the user has closed it. `box` is the input box
+    // (1..19) that the message is about, 0 when it is about the problem as a
+    // whole; the window's box does not show it, a tool may name the number.
+    virtual void ShowError(const std::string& message, int box) = 0;
     // The report of a successful run, handed over as its last step; a refused
     // input hands none, so the last one handed over stays the latest.
     virtual void ShowReport(std::shared_ptr<const CalculationReport>) {}

@@ -33,7 +33,7 @@ bool ValidateBoxes(CalculateForm& form)
 {
     for (State.CurRow = 1; State.CurRow <= InputBoxes; ++State.CurRow) {
         if (const char* message = BoxError(form.BoxText(State.CurRow))) {
-            form.ShowError(message);
+            form.ShowError(message, State.CurRow);
             return false;
         }
     }
@@ -62,14 +62,15 @@ void ReadBoxes(CalculateForm& form)
         State.Demand[State.CurRow] = ReadBox(form);
 }
 
-// The solver only guarantees to finish on non-negative stocks and needs.
-bool HasNegativeAmount()
+// The solver only guarantees to finish on non-negative stocks and needs: the
+// box of the first negative one, or 0 when there is none.
+int NegativeAmountBox()
 {
     for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
-        if (State.Supply[State.CurRow] < 0) return true;
+        if (State.Supply[State.CurRow] < 0) return StockBox(State.CurRow);
     for (State.CurRow = 1; State.CurRow <= 4; ++State.CurRow)
-        if (State.Demand[State.CurRow] < 0) return true;
-    return false;
+        if (State.Demand[State.CurRow] < 0) return NeedBox(State.CurRow);
+    return 0;
 }
 
 // Calls write(box, amount) for each plan cell row by row, StepIndex naming
@@ -99,34 +100,22 @@ void ShowFinalPlan(CalculateForm& form)
     });
 }
 
-// The problem as the reading pass stored it, before the northwest walk
-// consumes Supply and Demand.
-Problem StoredProblem()
-{
-    Problem problem;
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 4; ++j) problem.Cost[i][j] = State.Cost[i][j];
-        problem.Supply[i] = State.Supply[i];
-    }
-    for (int j = 1; j <= 4; ++j) problem.Demand[j] = State.Demand[j];
-    return problem;
-}
-
 }  // namespace
 
 void Calculate(CalculateForm& form)
 {
     if (!ValidateBoxes(form)) return;
     ReadBoxes(form);
-    if (HasNegativeAmount()) {
-        form.ShowError(NegativeAmountMessage);
+    if (const int box = NegativeAmountBox()) {
+        form.ShowError(NegativeAmountMessage, box);
         return;
     }
     if (!IsBalanced()) {
-        form.ShowError(UnbalancedMessage);
+        form.ShowError(UnbalancedMessage, 0);
         return;
     }
     auto report = std::make_shared<CalculationReport>();
+    // Taken before the northwest walk consumes Supply and Demand.
     report->problem = StoredProblem();
     report->total = State.DemandTotal;
     // Shown before the solver runs: the northwest walk consumes Supply and Demand.
