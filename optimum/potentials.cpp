@@ -89,11 +89,11 @@ void MoveAlong(const CyclePath& path, int16_t theta, PlanTable& plan)
         plan.Amount[cells[k].row][cells[k].column] += int16_t(cells[k].sign * theta);
 }
 
-// The closed path of occupied cells whose shift, in the direction that does
-// not raise the cost, lowers it most per unit (ties: the first met from the
-// cells in row order), with its gain; nullopt when the occupied cells close no
-// path. Each direction of a path is met from each of its plus cells, so the
-// best one is first met from its first plus cell in row order.
+// The closed path of occupied cells whose shift lowers the cost most per unit
+// (ties: the first met from the cells in row order), with its gain; nullopt
+// when the occupied cells close no path. Each direction of a path is met from
+// each of its plus cells, so the best is never dearer than its reverse, and it
+// is first met from its first plus cell in row order.
 std::optional<CycleShift> CheapestOccupiedCycle(const Problem& problem, const PlanTable& plan)
 {
     std::optional<CycleShift> best;
@@ -104,7 +104,7 @@ std::optional<CycleShift> CheapestOccupiedCycle(const Problem& problem, const Pl
                 for (int k = 0; k < path.Length(); ++k)
                     if (plan.Amount[cells[k].row][cells[k].column] == 0)
                         return;
-                if (gain <= 0 && (!best || gain < best->Gain)) {
+                if (!best || gain < best->Gain) {
                     best.emplace();
                     best->Path = path;
                     best->Gain = gain;
