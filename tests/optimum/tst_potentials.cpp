@@ -488,7 +488,7 @@ private slots:
         QFETCH(AmountKind, amounts);
         RandomProblems random(5 + highCost, lowCost, highCost, amounts);
         std::mt19937 rng(13);
-        int steps = 0, blandSteps = 0, shifts = 0, notUnique = 0;
+        int steps = 0, shifts = 0;
         for (int n = 0; n < 1000; ++n) {
             const Problem problem = random.Next();
             const int corners = OptimalCorners(problem);
@@ -509,16 +509,10 @@ private slots:
                 QCOMPARE(solution.Unique, corners == 1);
                 steps += int(solution.Steps.size());
                 shifts += int(solution.Shifts.size());
-                for (const PotentialsStep& step : solution.Steps)
-                    blandSteps += step.ByBland;
             }
-            notUnique += corners > 1;
         }
-        // The problems reach what the checks are for.
         QVERIFY(steps > 0);
         QVERIFY(shifts > 0);
-        qDebug("%d steps, %d by Bland's rule, %d shifts; %d problems with several optima", steps, blandSteps, shifts,
-               notUnique);
     }
 };
 
