@@ -233,12 +233,13 @@ PotentialsStep StepFrom(const Problem& problem, const PotentialsTable& table, bo
     return step;
 }
 
-// Any optimal plan ships only on cells of estimate 0 (its cost exceeds the
-// least by the sum of Δij × amount), and the one plan on the basic cells alone
-// is this one; so another optimum, if any, uses a free cell of estimate 0. The
-// optima form a polytope whose corners are integral, and a corner other than
-// this plan puts at least one unit on such a cell: the least cost with that
-// cell forced to 1 unit is the least cost exactly when another optimum exists.
+// With the last table's potentials every plan costs the least plus the sum of
+// Δij × amount over the free cells, so an optimal plan ships only on basic
+// cells and free cells of estimate 0; and this plan is the only one on the
+// basic cells alone, which form a tree. So another optimum ships on a free
+// cell of estimate 0, and as the optima form a polytope with integral corners,
+// one of them ships at least a unit there: the optimum is unique exactly when
+// no such cell can carry a unit at the least cost.
 void DecideUniqueness(const Problem& problem, PotentialsSolution& solution)
 {
     const PotentialsTable& last = solution.Last();
@@ -303,4 +304,10 @@ std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, cons
 PotentialsSolution SolveByPotentials(const Problem& problem, const SolutionRecord& record)
 {
     return SolveByPotentials(problem, record.FinalPlan).value();
+}
+
+std::optional<CyclePath> OccupiedCycle(const Problem& problem, const PlanTable& plan)
+{
+    const std::optional<CycleShift> shift = CheapestOccupiedCycle(problem, plan);
+    return shift ? std::optional(shift->Path) : std::nullopt;
 }

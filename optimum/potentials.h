@@ -28,7 +28,8 @@ struct PotentialsTable {
     int64_t Cost = 0;
     // The 6 basic cells: they link all 3 suppliers and 4 consumers without a
     // closed path. They hold every occupied cell; a basic cell that carries 0
-    // is a zero cell (the textbook's ε), added where the plan is degenerate.
+    // is a zero cell (the textbook's ε): added where the plan is degenerate,
+    // or left at 0 by a step.
     bool Basic[4][5] = {};
     int64_t U[4] = {};  // U[1] = 0
     int64_t V[5] = {};
@@ -70,14 +71,15 @@ struct PotentialsStep {
     // The least amount on the minus cells; 0 when one of them is a zero
     // cell, and then only the basis changes.
     int16_t Theta = 0;
-    PlanCell Leaving;  // a minus cell that held Theta
+    PlanCell Leaving;  // a minus cell that held Theta, free after the step
     // How the cells were chosen. Usually the most negative estimate enters
     // (ties in row order) and the first cell along the path that empties
     // leaves. When that step would move nothing, Bland's rule takes over:
     // the first cell in row order with a negative estimate enters, and the
-    // first in row order of the minus cells that hold Theta leaves. So every
-    // step that moves nothing is a Bland step, and by Bland's theorem such
-    // steps never come back to a basis; every other step lowers the cost.
+    // first in row order of the minus cells that hold Theta leaves. A step
+    // that moves something lowers the cost, so coming back to a basis would
+    // take a round of steps that move nothing, all of them Bland's; Bland's
+    // theorem rules that out, and the steps end.
     bool ByBland = false;
     PotentialsTable Table;  // after the step: its plan, cost and new basis
 };
@@ -103,6 +105,7 @@ struct PotentialsSolution {
 
     // The table that proves the optimum, its plan and cost the least.
     const PotentialsTable& Last() const { return Steps.empty() ? First : Steps.back().Table; }
+    // The plan checked is itself optimal.
     bool StartOptimal() const { return StartCost == Last().Cost; }
 };
 
@@ -110,5 +113,11 @@ struct PotentialsSolution {
 // student's own included; nullopt when the plan is not feasible (an amount
 // is negative, or a row or column total is off its stock or need).
 std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, const PlanTable& plan);
-// Checks the improvement method's final plan, which is always feasible.
+// Checks the improvement method's final plan of an input that Calculate
+// accepts, which is always feasible.
 PotentialsSolution SolveByPotentials(const Problem& problem, const SolutionRecord& record);
+
+// A closed path through occupied cells of any plan, feasible or not: the one
+// that the first shift to a basic plan takes. nullopt when the occupied cells
+// close none, so that a feasible plan is basic.
+std::optional<CyclePath> OccupiedCycle(const Problem& problem, const PlanTable& plan);

@@ -467,6 +467,25 @@ private slots:
         QVERIFY(!SolveByPotentials(ProblemFromNumbers(DefaultData), ToPlan(plan)));
     }
 
+    // Of a plan whatever its totals: the cheapest way per unit around its
+    // occupied cells, here -4 of the three four-cell paths in rows A1 and A3.
+    void occupiedCycle_data()
+    {
+        QTest::addColumn<Amounts>("plan");
+        QTest::addColumn<QString>("cycle");
+        QTest::newRow("a basic plan") << DefaultFinal.plan << QString();
+        QTest::newRow("negative amounts, three cycles")
+            << Amounts{240, -10, 20, 0, 0, 0, 20, 160, -10, 130, 100, 0} << "+A1B1 -A3B1 +A3B2 -A1B2";
+    }
+
+    void occupiedCycle()
+    {
+        QFETCH(Amounts, plan);
+        QFETCH(QString, cycle);
+        const std::optional<CyclePath> path = OccupiedCycle(ProblemFromNumbers(DefaultData), ToPlan(plan));
+        QCOMPARE(path ? PathText(*path) : QString(), cycle);
+    }
+
     void randomProblems_data()
     {
         QTest::addColumn<int>("lowCost");
