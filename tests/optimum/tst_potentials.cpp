@@ -34,7 +34,8 @@ const Example DegenerateNorthwest{DegenerateData, {100, 0, 0, 0, 0, 100, 0, 0, 0
 // shows two negative estimates: the steps to the proof move nothing.
 const Example DegenerateOptimal{{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 40, 30, 60, 10, 40, 30, 50},
                                 {10, 0, 30, 0, 0, 0, 0, 30, 0, 40, 0, 20}};
-// An optimal plan with another one beside it: A3B1 has estimate 0 and a free way.
+// An optimal plan with another one beside it: A3B1 has estimate 0, and its
+// path can move 10 units.
 const Example SeveralOptima{{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 50, 50, 50, 60, 30, 40, 20},
                             {50, 0, 0, 0, 10, 0, 20, 20, 0, 30, 20, 0}};
 // A northwest plan whose optimum is unique although the last table gives A2B1
@@ -58,11 +59,11 @@ PlanCell Entering(const CyclePath& path) { return {path.Row(), path.Column()}; }
 
 QString PathText(const CyclePath& path)
 {
-    QStringList cells;
-    const auto signed_ = path.Cells();
+    QStringList texts;
+    const auto cells = path.Cells();
     for (int k = 0; k < path.Length(); ++k)
-        cells << (signed_[k].sign > 0 ? "+" : "-") + Name(signed_[k].row, signed_[k].column);
-    return cells.join(' ');
+        texts << (cells[k].sign > 0 ? "+" : "-") + Name(cells[k].row, cells[k].column);
+    return texts.join(' ');
 }
 
 // The table as the course writes it: the basis with its zero cells, then u,
@@ -133,43 +134,44 @@ CellBits BasisBits(const PotentialsTable& table)
     return cells;
 }
 
-bool PathWithin(const CyclePath& path, CellBits cells, int from)
+// The path's cells from place `from` on are all in `within`.
+bool PathWithin(const CyclePath& path, CellBits within, int from)
 {
-    const auto signed_ = path.Cells();
+    const auto cells = path.Cells();
     for (int k = from; k < path.Length(); ++k)
-        if (!(cells & Bit(signed_[k].row, signed_[k].column)))
+        if (!(within & Bit(cells[k].row, cells[k].column)))
             return false;
     return true;
 }
 
 int64_t PathGain(const Problem& problem, const CyclePath& path)
 {
-    const auto signed_ = path.Cells();
+    const auto cells = path.Cells();
     int64_t gain = 0;
     for (int k = 0; k < path.Length(); ++k)
-        gain += signed_[k].sign * problem.Cost[signed_[k].row][signed_[k].column];
+        gain += cells[k].sign * problem.Cost[cells[k].row][cells[k].column];
     return gain;
 }
 
 // The minus cells that hold the least amount among them, in walking order.
 QList<PlanCell> EmptyingCells(const CyclePath& path, const PlanTable& plan, int16_t& least)
 {
-    const auto signed_ = path.Cells();
+    const auto cells = path.Cells();
     least = INT16_MAX;
     for (int k = 1; k < path.Length(); k += 2)
-        least = std::min(least, plan.Amount[signed_[k].row][signed_[k].column]);
-    QList<PlanCell> cells;
+        least = std::min(least, plan.Amount[cells[k].row][cells[k].column]);
+    QList<PlanCell> emptying;
     for (int k = 1; k < path.Length(); k += 2)
-        if (plan.Amount[signed_[k].row][signed_[k].column] == least)
-            cells.append({signed_[k].row, signed_[k].column});
-    return cells;
+        if (plan.Amount[cells[k].row][cells[k].column] == least)
+            emptying.append({cells[k].row, cells[k].column});
+    return emptying;
 }
 
 PlanTable Moved(PlanTable plan, const CyclePath& path, int16_t theta)
 {
-    const auto signed_ = path.Cells();
+    const auto cells = path.Cells();
     for (int k = 0; k < path.Length(); ++k)
-        plan.Amount[signed_[k].row][signed_[k].column] += int16_t(signed_[k].sign * theta);
+        plan.Amount[cells[k].row][cells[k].column] += int16_t(cells[k].sign * theta);
     return plan;
 }
 
@@ -244,6 +246,8 @@ QString CompletionFault(const Problem& problem, const PotentialsTable& table)
     return zeroCost == least ? QString() : QString("zero cells cost %1, least %2").arg(zeroCost).arg(*least);
 }
 
+// A step from the table before it: the entering and leaving cells by the
+// rule in force, its path through the basis, the moved plan, the new basis.
 QString StepFault(const Problem& problem, const PotentialsTable& before, const PotentialsStep& step)
 {
     const PlanCell entering = Entering(step.Path);
