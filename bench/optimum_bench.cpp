@@ -1,14 +1,17 @@
 // Times the true optimum and the verdict on the method's plan, which the
-// program computes after every Calculate, on a few problems of its own; and
-// prints what the verdict says about each.
+// program computes after every Calculate, and the method of potentials from
+// that plan, on a few problems of its own; and prints what the verdict and
+// the potentials say about each.
 #include "solve.h"
 #include "known_problems.h"
 #include "optimum.h"
+#include "potentials.h"
 #include "verdict.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -48,13 +51,17 @@ void Report(const Example& example)
     const Problem problem = ProblemFromNumbers(example.numbers);
 
     Verdict verdict;
+    std::optional<PotentialsSolution> potentials;
     const double optimumUs = MedianMicroseconds([&] { FindOptimum(problem); });
     const double verdictUs = MedianMicroseconds([&] { verdict = JudgePlan(problem, method.plan.Amount); });
-    std::printf("problem: %s\nmethod: %lld\noptimum: %lld\nreasons:%s%s%s%s\noptimum_us: %.1f\nverdict_us: %.1f\n",
-                example.name, static_cast<long long>(method.total), static_cast<long long>(verdict.optimalCost),
+    const double potentialsUs = MedianMicroseconds([&] { potentials = SolveByPotentials(problem, method.plan); });
+    std::printf("problem: %s\nmethod: %lld\noptimum: %lld\nreasons:%s%s%s%s\n", example.name,
+                static_cast<long long>(method.total), static_cast<long long>(verdict.optimalCost),
                 verdict.optimal ? " none" : "", verdict.occupiedCycle ? " occupied-cycle" : "",
-                verdict.degeneratePlan ? " degenerate-plan" : "", verdict.dearCell ? " dear-cell" : "", optimumUs,
-                verdictUs);
+                verdict.degeneratePlan ? " degenerate-plan" : "", verdict.dearCell ? " dear-cell" : "");
+    std::printf("potentials: %lld, shifts %zu, steps %zu, %s\n", static_cast<long long>(potentials->Last().Cost),
+                potentials->Shifts.size(), potentials->Steps.size(), potentials->Unique ? "unique" : "not unique");
+    std::printf("optimum_us: %.1f\nverdict_us: %.1f\npotentials_us: %.1f\n", optimumUs, verdictUs, potentialsUs);
 }
 
 }  // namespace

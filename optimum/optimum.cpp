@@ -12,10 +12,19 @@ CellSet CellSet::All()
     return all;
 }
 
+namespace {
+
+// A cell that must carry at least one unit; row 0 when there is none.
+struct ForcedCell {
+    int row = 0, column = 0;
+};
+
 // A min-cost flow on the bipartite network: suppliers supply their stocks,
 // consumers take their needs, and each usable cell is an uncapacitated arc
-// from its supplier to its consumer priced at the unit cost.
-std::optional<Optimum> FindOptimum(const Problem& problem, const CellSet& cells)
+// from its supplier to its consumer priced at the unit cost, with a lower
+// bound of 1 on the forced cell's arc.
+
+std::optional<Optimum> Solve(const Problem& problem, const CellSet& cells, ForcedCell forced)
 {
     using Graph = lemon::SmartDigraph;
     Graph graph;
@@ -30,17 +39,18 @@ std::optional<Optimum> FindOptimum(const Problem& problem, const CellSet& cells)
         supply[consumer[j]] = -int64_t{problem.Demand[j]};
     }
 
-    Graph::ArcMap<int64_t> cost(graph);
+    Graph::ArcMap<int64_t> cost(graph), lower(graph, 0);
     Graph::Arc arc[4][5];
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
             if (cells.contains[i][j]) {
                 arc[i][j] = graph.addArc(supplier[i], consumer[j]);
                 cost[arc[i][j]] = problem.Cost[i][j];
+                lower[arc[i][j]] = i == forced.row && j == forced.column;
             }
 
     lemon::NetworkSimplex<Graph, int64_t, int64_t> simplex(graph);
-    simplex.supplyMap(supply).costMap(cost);
+    simplex.supplyMap(supply).costMap(cost).lowerMap(lower);
     if (simplex.run() != decltype(simplex)::OPTIMAL)
         return std::nullopt;
 
@@ -51,6 +61,18 @@ std::optional<Optimum> FindOptimum(const Problem& problem, const CellSet& cells)
             if (cells.contains[i][j])
                 best.plan[i][j] = static_cast<int16_t>(simplex.flow(arc[i][j]));
     return best;
+}
+
+}  // namespace
+
+std::optional<Optimum> FindOptimum(const Problem& problem, const CellSet& cells)
+{
+    return Solve(problem, cells, {});
+}
+
+std::optional<Optimum> FindOptimumUsing(const Problem& problem, int row, int column)
+{
+    return Solve(problem, CellSet::All(), {row, column});
 }
 
 Optimum FindOptimum(const Problem& problem)

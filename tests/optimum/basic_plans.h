@@ -8,9 +8,11 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 
 // A set of cells as bits: cell (i, j) is bit 4 * (i - 1) + (j - 1).
 using CellBits = uint16_t;
@@ -107,4 +109,27 @@ inline std::optional<int64_t> LeastBasicCost(const Problem& problem, CellBits ce
             least = AmountsCost(problem, amounts);
     }
     return least;
+}
+
+// How many different plans among the basic ones reach the least cost. They are
+// the corners of the set of optimal plans, so there is one exactly when the
+// optimum is unique.
+inline int OptimalCorners(const Problem& problem)
+{
+    static const QList<CellBits> trees = SpanningTrees();
+    std::optional<int64_t> least;
+    std::set<TreeAmounts> corners;
+    for (CellBits tree : trees) {
+        const TreeAmounts amounts = TreePlan(problem, tree);
+        if (std::any_of(amounts.begin(), amounts.end(), [](int64_t a) { return a < 0; }))
+            continue;
+        const int64_t cost = AmountsCost(problem, amounts);
+        if (!least || cost < *least) {
+            least = cost;
+            corners.clear();
+        }
+        if (cost == *least)
+            corners.insert(amounts);
+    }
+    return int(corners.size());
 }
