@@ -123,8 +123,7 @@ private slots:
         QFETCH(QList<QPalette>, whileOpen);
         for (const QPalette& palette : before) QApplication::setPalette(palette);
         Application->CreateForm(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         Calculate();
         for (const QPalette& palette : whileOpen) {
             // As a theme does; the widgets hear of it through the event loop.
@@ -167,8 +166,7 @@ private slots:
     void defaultPaletteDrawsAsPlainQt()
     {
         Application->CreateForm(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         Calculate();
         Form1->Button2->setFocus();
         for (QWidget* control : TextControls()) {

@@ -99,8 +99,7 @@ private slots:
     {
         QCOMPARE(Form1->windowTitle(),
                  QString("Транспортная задача  -  \"Метод северо-западного угла\"       (Ксандорин)"));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         QCOMPARE(Form1->frameGeometry(), QRect(276, 227, 686, 435));
         QCOMPARE(Form1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
@@ -251,9 +250,7 @@ private slots:
 
     void tabOrderAndFirstFocus()
     {
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ShowActive(Form1);
         QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
         QStringList visited;
         for (int i = 0; i < TabOrder.size(); ++i) {
@@ -315,8 +312,7 @@ private slots:
     {
         QFETCH(std::function<void()>, prepare);
         QFETCH(std::function<void()>, event);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         // Drawn once at show, when the window gets its first size.
         QCOMPARE(State.CurRow, 354);
         prepare();
@@ -368,8 +364,7 @@ private slots:
 
     void resizingMovesNoControl()
     {
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         std::vector<QRect> before;
         for (int i = 0; i < Form1->ComponentCount(); ++i) before.push_back(Form1->Components(i)->geometry());
         const auto bars = Form1->findChildren<QScrollBar*>();
@@ -411,10 +406,8 @@ private slots:
         QFETCH(QString, from);
         QFETCH(Qt::Key, key);
         QFETCH(QString, to);
-        Form1->show();
+        ShowActive(Form1);
         Form1->resize(380, 260);
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
         Control(from)->setFocus(Qt::TabFocusReason);
         QVERIFY(VisibleArea().contains(Control(from)->geometry()));
         QVERIFY(!VisibleArea().contains(Control(to)->geometry()));

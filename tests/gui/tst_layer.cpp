@@ -213,8 +213,7 @@ private slots:
 
     void onResizeOnEveryChangeOfSize()
     {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form));
+        ShowExposed(Form);
         const int atShow = Form->resized;
         Form->resize(320, 240);
         Form->resize(320, 240);
