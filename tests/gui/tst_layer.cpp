@@ -33,6 +33,7 @@ enum class FocusLeaves { ToAnotherWindow, ToAPopup, ByTab, ByClick };
 struct Description {
     QString labelClick = "Count";
     QString editColour = "clInfoBk";
+    QByteArray otherEvent;  // one more event of the button's, bound to Count
 };
 Description Stored;
 
@@ -56,6 +57,7 @@ void LoadFixture(QWidget* form)
     button->setGeometry(10, 80, 100, 30);
     button->setProperty("OnClick", "Count");
     button->setProperty("OnEnter", "Entered");
+    if (!Stored.otherEvent.isEmpty()) button->setProperty(Stored.otherEvent.constData(), "Count");
     auto* thrower = new TButton(form);
     thrower->setObjectName("Button2");
     thrower->setGeometry(200, 150, 80, 30);
@@ -262,21 +264,28 @@ private slots:
         QCOMPARE(Application->Title(), QString("tst_layer"));
     }
 
-    void missingHandlerOrColourFailsTheForm_data()
+    void unknownHandlerColourOrEventFailsTheForm_data()
     {
         QTest::addColumn<QString>("handler");
         QTest::addColumn<QString>("colour");
+        QTest::addColumn<QByteArray>("event");
         QTest::addColumn<std::string>("message");
-        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << std::string("У формы нет обработчика Nowhere");
-        QTest::newRow("colour") << "Count" << "clPurple" << std::string("Неизвестный цвет clPurple");
+        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << QByteArray()
+                                 << std::string("У формы нет обработчика Nowhere");
+        QTest::newRow("colour") << "Count" << "clPurple" << QByteArray()
+                                << std::string("Неизвестный цвет clPurple");
+        QTest::newRow("event") << "Count" << "clInfoBk" << QByteArray("OnClik")
+                               << std::string("Неизвестное событие OnClik");
     }
-    void missingHandlerOrColourFailsTheForm()
+    void unknownHandlerColourOrEventFailsTheForm()
     {
         QFETCH(QString, handler);
         QFETCH(QString, colour);
+        QFETCH(QByteArray, event);
         QFETCH(std::string, message);
         Stored.labelClick = handler;
         Stored.editColour = colour;
+        Stored.otherEvent = event;
         Fixture* failed = nullptr;
         try {
             Application->CreateForm(failed);
