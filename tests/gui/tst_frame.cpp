@@ -174,7 +174,8 @@ private slots:
                                        5 * Seconds);
         const QRect at = top();
         QVERIFY2(placed.isEmpty(), qPrintable(QString("%1 (at %2, %3, %4 x %5)")
-                                                  .arg(placed).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+                                                  .arg(placed).arg(at.x()).arg(at.y())
+                                                  .arg(at.width()).arg(at.height())));
         const QRect inner = Geometry(display_, client);
         if (manager)
             QVERIFY2(outer.contains(inner) && inner != outer, "the frame holds the client area");
