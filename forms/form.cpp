@@ -225,6 +225,14 @@ QColor TForm::LineColour() const
     return ReadableOn(palette().color(backdrop.background), Qt::black, palette().color(backdrop.text));
 }
 
+// The description names each event's handler (OnClick = "Button1Click") and
+// the form looks the names up, rather than connecting in code or by Qt's
+// on_<object>_<signal> names, on purpose: Designer then shows in one place
+// which handler every event runs, as the classic form designers do; one
+// handler can serve several events (Label1Click draws the grid on five), and
+// events such as OnMouseEnter or OnResize have no signal to connect to. A name
+// that the class lacks, or an event the form does not know, fails the form's
+// construction rather than leave a control unbound.
 void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
 {
     static const std::pair<const char*, Event> Events[] = {
@@ -232,6 +240,11 @@ void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
         {"OnMouseEnter", Event::MouseEnter}, {"OnMouseLeave", Event::MouseLeave},
         {"OnEnter", Event::Enter},           {"OnResize", Event::Resize},
     };
+    for (const QByteArray& property : widget->dynamicPropertyNames()) {
+        const auto known = [&](const auto& entry) { return property == entry.first; };
+        if (property.startsWith("On") && std::none_of(std::begin(Events), std::end(Events), known))
+            throw Exception("Неизвестное событие " + property.toStdString());
+    }
     for (const auto& [property, event] : Events) {
         const QVariant name = widget->property(property);
         if (!name.isValid()) continue;

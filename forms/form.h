@@ -41,7 +41,7 @@ public:
     // `handlers` is the derived class's meta-object, where the handlers named
     // in the description are looked up; `load` builds the controls from the
     // description (a uic-generated setupUi). Throws Exception when the
-    // description names a handler or a colour that does not exist.
+    // description names a handler, a colour or an event that does not exist.
     TForm(const QMetaObject& handlers, void (*load)(QWidget* form));
     ~TForm() override;
 

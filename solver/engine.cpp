@@ -65,11 +65,11 @@ void ImproveEngine::FindPaths()
         for (int i = 0; i < n; ++i) {
             Path& p = paths_[count++];
             const auto cells = found[i].path.Cells();
-            p.length = uint8_t(found[i].path.Length());
+            const int length = found[i].path.Length();
             p.need = 0;
             for (int m = 0; m < 6; ++m) {
-                p.cells[m] = m < p.length ? cellAt[5 * cells[m].row + cells[m].column] : Spare;
-                if (m > 0 && m < p.length)
+                p.cells[m] = m < length ? cellAt[5 * cells[m].row + cells[m].column] : Spare;
+                if (m > 0 && m < length)
                     p.need |= Bit(p.cells[m]);
             }
             p.cellMask = uint16_t(p.need | Bit(p.cells[0]));
@@ -187,5 +187,4 @@ void ImproveEngine::Store() const
     const auto steps = last.path.Steps();
     for (int k = 1; k <= 6; ++k)
         State.BestSteps[k] = steps[k - 1];
-    State.StepIndex = int16_t(last.length + 1);  // ShiftAlongCycle's walk ends past its last step
 }

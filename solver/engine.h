@@ -33,8 +33,12 @@ public:
     // Passes until no candidate is left.
     void Run();
     // Writes into State what the literal loop leaves: Plan, Tried, CurRow,
-    // CurCol, MinCost/Theta, BestGain and, once a shift was made, BestSteps
-    // and StepIndex. The literal search's scratch cells are not touched.
+    // CurCol, MinCost/Theta, BestGain and, once a shift was made, BestSteps.
+    // The cells that the walks count and sum in (StepCounter, StepVector,
+    // Visited, ClearRow, ClearCol, StepIndex, CopyIndex, PathSum) keep what
+    // they held: the literal search rewrites them in every pass, so what a
+    // shift leaves in StepIndex does not outlast the next pass, and nothing
+    // reads them after the loop.
     void Store() const;
 
     const ImproveCounts& Counts() const { return counts_; }
@@ -55,7 +59,6 @@ private:
     struct Path {
         uint16_t need;        // bits of the cells after the entering one
         uint16_t cellMask;    // bits of all its cells
-        uint8_t length;       // 4 or 6
         uint8_t cells[6];     // in walking order: even places plus, odd minus
         int32_t gain;
         CyclePath path;

@@ -9,6 +9,16 @@
 // Every field is a 16-bit signed cell that keeps the low 16 bits of what is
 // stored into it, except the three cells that hold sums (PathSum, BestGain,
 // DemandTotal): they are 64 bits wide so that totals and gains stay exact.
+//
+// One global record, and loops that count in its cells rather than in
+// locals, on purpose. The operations hand each other their values through it
+// (ChooseEnteringCell leaves the entering cell in CurRow and CurCol, where
+// FindBestCycle and ShiftAlongCycle start), and the window's handlers count
+// in it as well (CurRow in the grid drawing and in Clear, StepIndex over the
+// boxes in Calculate), so what a command leaves in the cells is part of what
+// it does: the tests check it, and the fast engine leaves what the literal
+// loop leaves. A counter moved into a local changes that; a new loop that
+// hands nothing on may use a local.
 struct SolverState {
     int16_t Cost[4][5];
     int16_t Plan[4][5];

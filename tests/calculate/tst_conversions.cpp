@@ -81,7 +81,18 @@ private slots:
         QTest::newRow("minus before x") << QByteArray("-x1") << IntegerText::Invalid;
         QTest::newRow("zero before 0x") << QByteArray("00x1") << IntegerText::Invalid;
         QTest::newRow("two prefixes") << QByteArray("$x1") << IntegerText::Invalid;
+        // The letters that follow the hex digits, and the characters just
+        // outside the digit and letter ranges.
         QTest::newRow("not a hex digit") << QByteArray("$1G") << IntegerText::Invalid;
+        QTest::newRow("lower-case g") << QByteArray("$1g") << IntegerText::Invalid;
+        QTest::newRow("G alone") << QByteArray("$G") << IntegerText::Invalid;
+        QTest::newRow("G after x") << QByteArray("x1G") << IntegerText::Invalid;
+        QTest::newRow("g after 0x") << QByteArray("0xg") << IntegerText::Invalid;
+        QTest::newRow("@ before A") << QByteArray("$@") << IntegerText::Invalid;
+        QTest::newRow("backquote before a") << QByteArray("$`") << IntegerText::Invalid;
+        QTest::newRow("colon after 9, hex") << QByteArray("$1:") << IntegerText::Invalid;
+        QTest::newRow("colon after 9") << QByteArray("1:") << IntegerText::Invalid;
+        QTest::newRow("slash before 0") << QByteArray("/1") << IntegerText::Invalid;
         QTest::newRow("decimal point") << QByteArray("1.5") << IntegerText::Invalid;
         QTest::newRow("trailing point") << QByteArray("1.") << IntegerText::Invalid;
         QTest::newRow("comma") << QByteArray("1,5") << IntegerText::Invalid;
@@ -92,7 +103,12 @@ private slots:
         QTest::newRow("full-width digit") << QByteArray("\xEF\xBC\x91") << IntegerText::Invalid;
         QTest::newRow("int32 max + 1") << QByteArray("2147483648") << IntegerText::OutOfRange;
         QTest::newRow("int32 min - 1") << QByteArray("-2147483649") << IntegerText::OutOfRange;
+        // A magnitude kept in 64 bits without a bound would wrap back into range.
         QTest::newRow("far out of range") << QByteArray("99999999999999999999") << IntegerText::OutOfRange;
+        QTest::newRow("2^64 + 1, not 1") << QByteArray("18446744073709551617") << IntegerText::OutOfRange;
+        QTest::newRow("-(2^64 + 1), not -1") << QByteArray("-18446744073709551617") << IntegerText::OutOfRange;
+        QTest::newRow("2^64, not 0") << QByteArray("18446744073709551616") << IntegerText::OutOfRange;
+        QTest::newRow("2^64 + int32 max") << QByteArray("18446744075857035263") << IntegerText::OutOfRange;
         QTest::newRow("nine hex digits") << QByteArray("$100000000") << IntegerText::OutOfRange;
         QTest::newRow("nine hex digits, leading zero") << QByteArray("0x0100000000") << IntegerText::OutOfRange;
         QTest::newRow("$123456789") << QByteArray("$123456789") << IntegerText::OutOfRange;

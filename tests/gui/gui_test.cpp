@@ -54,6 +54,30 @@ void GuardAgainstUnexpectedBoxes()
     guard->start(10);
 }
 
+namespace {
+
+QString WindowName(const QWidget* window)
+{
+    return QString("the window \"%1\"").arg(window->windowTitle());
+}
+
+}  // namespace
+
+void ShowExposed(QWidget* window)
+{
+    window->show();
+    QVERIFY2(window->isVisible(), qPrintable(WindowName(window) + " is hidden right after show()"));
+    QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(WindowName(window) + " was never exposed"));
+}
+
+void ShowActive(QWidget* window)
+{
+    window->show();
+    QVERIFY2(window->isVisible(), qPrintable(WindowName(window) + " is hidden right after show()"));
+    QApplication::setActiveWindow(window);
+    QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(WindowName(window) + " never became active"));
+}
+
 void SetProgramPath(char* path)
 {
     TestProgramPath = path;
@@ -131,9 +155,13 @@ void PressAccessible(QWidget* window, const QString& name)
     QAccessibleInterface* button = Accessible(window, name);
     QVERIFY2(button && button->actionInterface(), qPrintable("no button " + name));
     auto* widget = qobject_cast<QAbstractButton*>(button->object());
+    QVERIFY2(widget, qPrintable(name + " is no button"));
+    // A disabled or hidden button ignores the press: its click never comes.
+    QVERIFY2(widget->isEnabled(), qPrintable(name + " is disabled"));
+    QVERIFY2(widget->isVisible(), qPrintable(name + " is hidden"));
     QSignalSpy clicked(widget, &QAbstractButton::clicked);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(clicked.count() == 1 || clicked.wait(2000));
+    QVERIFY2(clicked.count() == 1 || clicked.wait(2000), qPrintable(name + " pressed, but never clicked"));
 }
 
 QString AccessibleValue(QWidget* window, const QString& name)

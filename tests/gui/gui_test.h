@@ -23,6 +23,12 @@ void GuardAgainstUnexpectedBoxes();
 void SetProgramPath(char* path);
 char* ProgramPath();
 
+// Shows the window and waits until it is exposed, or also until it is the
+// active window, as a window manager makes it. Each fails naming the window:
+// at once when it is hidden, since then neither ever comes.
+void ShowExposed(QWidget* window);
+void ShowActive(QWidget* window);
+
 // What a message box showed.
 struct SeenBox {
     QString caption;
@@ -61,7 +67,7 @@ SeenBox AnswerBox(const std::function<void()>& action);
 // The accessible object of that name in the window's accessibility tree.
 QAccessibleInterface* Accessible(QWidget* window, const QString& name);
 // Presses a button through its accessible press action and waits until its
-// click has been handled.
+// click has been handled; fails at once on a button that cannot click.
 void PressAccessible(QWidget* window, const QString& name);
 // The value of an edit box found by its accessible name, and setting it.
 QString AccessibleValue(QWidget* window, const QString& name);

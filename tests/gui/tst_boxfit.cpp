@@ -117,9 +117,7 @@ private slots:
     void init()
     {
         Application->CreateForm(Form1);
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ShowActive(Form1);
         // Nothing of the tests' own focus in the boxes they look at.
         Form1->Button2->setFocus();
     }

@@ -75,9 +75,7 @@ private slots:
     void init()
     {
         Application->CreateForm(Form1);
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ShowActive(Form1);
     }
     void cleanup() { delete Form1; }
 

@@ -59,6 +59,28 @@ QPalette GreyOnGrey()
     return Palette(colours);
 }
 
+// Light backgrounds, each paired with a text colour of its own that reads on
+// it as well as the form's black does.
+QPalette OwnTextColours()
+{
+    return Palette({{QPalette::WindowText, QColor(Qt::black)}, {QPalette::Text, QColor("#000080")},
+                    {QPalette::ButtonText, QColor("#800000")},  {QPalette::ToolTipText, QColor("#004000")},
+                    {QPalette::Highlight, QColor("#400040")}});
+}
+
+// The pixel of `area` that contrasts most with `background`: the colour of a
+// text's solid strokes.
+QColor Ink(const QImage& image, const QRegion& area, const QColor& background)
+{
+    QColor ink = background;
+    for (const QRect& rect : area)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (ContrastRatio(image.pixelColor(x, y), background) > ContrastRatio(ink, background))
+                    ink = image.pixelColor(x, y);
+    return ink;
+}
+
 // Texts that the check reads: every edit box and label showing something.
 QList<QWidget*> TextControls()
 {
@@ -71,11 +93,17 @@ QList<QWidget*> TextControls()
     return controls;
 }
 
-QRegion CoveredByControls()
+// The grid lines' pixels where they run over the form, not under a control.
+QList<QPoint> LinesOverTheForm()
 {
     QRegion covered;
     for (int i = 0; i < Form1->ComponentCount(); ++i) covered += Form1->Components(i)->geometry();
-    return covered;
+    const QImage& lines = Form1->Canvas->Image();
+    QList<QPoint> points;
+    for (int y = 0; y < lines.height(); ++y)
+        for (int x = 0; x < lines.width(); ++x)
+            if (qAlpha(lines.pixel(x, y)) != 0 && !covered.contains(QPoint(x, y))) points << QPoint(x, y);
+    return points;
 }
 
 void Calculate()
@@ -123,8 +151,7 @@ private slots:
         QFETCH(QList<QPalette>, whileOpen);
         for (const QPalette& palette : before) QApplication::setPalette(palette);
         Application->CreateForm(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         Calculate();
         for (const QPalette& palette : whileOpen) {
             // As a theme does; the widgets hear of it through the event loop.
@@ -150,25 +177,58 @@ private slots:
         QCOMPARE(Backdrop(shown, Uncovered(Form1->Edit13)), palette.color(QPalette::ToolTipBase));
         QCOMPARE(shown.pixelColor(600, 400), palette.color(QPalette::Button));
 
-        // The grid lines, where they run over the form.
-        const QImage& lines = Form1->Canvas->Image();
-        const QRegion covered = CoveredByControls();
-        int seen = 0;
-        for (int y = 0; y < lines.height(); ++y)
-            for (int x = 0; x < lines.width(); ++x) {
-                if (qAlpha(lines.pixel(x, y)) == 0 || covered.contains(QPoint(x, y))) continue;
-                ++seen;
-                const double contrast = ContrastRatio(shown.pixelColor(x, y), palette.color(QPalette::Button));
-                QVERIFY2(contrast >= 4.5, qPrintable(QString("line at %1,%2: %3").arg(x).arg(y).arg(contrast)));
-            }
-        QVERIFY(seen > 1000);
+        const QList<QPoint> lines = LinesOverTheForm();
+        QVERIFY(lines.size() > 1000);
+        for (const QPoint& point : lines) {
+            const double contrast = ContrastRatio(shown.pixelColor(point), palette.color(QPalette::Button));
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QString("line at %1,%2: %3").arg(point.x()).arg(point.y()).arg(contrast)));
+        }
+    }
+
+    // The form's own black wins wherever it reads, before the text colour
+    // that the palette pairs with the background.
+    void blackWhereItReads_data()
+    {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("set before") << false;
+        QTest::newRow("changed while open") << true;
+    }
+    void blackWhereItReads()
+    {
+        QFETCH(bool, whileOpen);
+        if (!whileOpen) QApplication::setPalette(OwnTextColours());
+        Application->CreateForm(Form1);
+        ShowExposed(Form1);
+        Calculate();
+        if (whileOpen) {
+            QApplication::setPalette(OwnTextColours());
+            QCoreApplication::processEvents();
+        }
+        const QImage shown = Form1->grab().toImage();
+        QStringList notBlack;
+        for (QWidget* control : TextControls()) {
+            const QRegion area = Uncovered(control);
+            const QColor ink = Ink(shown, area, Backdrop(shown, area));
+            if (ink != QColor(Qt::black))
+                notBlack << QString("%1 \"%2\" in %3")
+                                .arg(control->objectName(), control->property("text").toString(), ink.name());
+        }
+        QVERIFY2(notBlack.isEmpty(), qPrintable(notBlack.join(", ")));
+        for (QWidget* button : {Form1->Button1, Form1->Button2, Form1->Button3})
+            QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        const QList<QPoint> lines = LinesOverTheForm();
+        QVERIFY(lines.size() > 1000);
+        for (const QPoint& point : lines)
+            QVERIFY2(shown.pixelColor(point) == QColor(Qt::black),
+                     qPrintable(QString("line at %1,%2 in %3").arg(point.x()).arg(point.y())
+                                    .arg(shown.pixelColor(point).name())));
     }
 
     void defaultPaletteDrawsAsPlainQt()
     {
         Application->CreateForm(Form1);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         Calculate();
         Form1->Button2->setFocus();
         for (QWidget* control : TextControls()) {

@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -99,8 +100,7 @@ private slots:
     {
         QCOMPARE(Form1->windowTitle(),
                  QString("Транспортная задача  -  \"Метод северо-западного угла\"       (Ксандорин)"));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         QCOMPARE(Form1->frameGeometry(), QRect(276, 227, 686, 435));
         QCOMPARE(Form1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
@@ -251,9 +251,7 @@ private slots:
 
     void tabOrderAndFirstFocus()
     {
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ShowActive(Form1);
         QCOMPARE(QApplication::focusWidget(), Control("Edit1"));
         QStringList visited;
         for (int i = 0; i < TabOrder.size(); ++i) {
@@ -315,8 +313,7 @@ private slots:
     {
         QFETCH(std::function<void()>, prepare);
         QFETCH(std::function<void()>, event);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         // Drawn once at show, when the window gets its first size.
         QCOMPARE(State.CurRow, 354);
         prepare();
@@ -368,8 +365,7 @@ private slots:
 
     void resizingMovesNoControl()
     {
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ShowExposed(Form1);
         std::vector<QRect> before;
         for (int i = 0; i < Form1->ComponentCount(); ++i) before.push_back(Form1->Components(i)->geometry());
         const auto bars = Form1->findChildren<QScrollBar*>();
@@ -411,10 +407,8 @@ private slots:
         QFETCH(QString, from);
         QFETCH(Qt::Key, key);
         QFETCH(QString, to);
-        Form1->show();
+        ShowActive(Form1);
         Form1->resize(380, 260);
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
         Control(from)->setFocus(Qt::TabFocusReason);
         QVERIFY(VisibleArea().contains(Control(from)->geometry()));
         QVERIFY(!VisibleArea().contains(Control(to)->geometry()));
@@ -423,6 +417,68 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Control(to));
         QVERIFY2(VisibleArea().contains(Control(to)->geometry()),
                  qPrintable(QString("%1 at %2,%3").arg(to).arg(Control(to)->x()).arg(Control(to)->y())));
+    }
+
+    // A click reaches a box that the user already sees, if only in part: the
+    // form stays where it is.
+    void clickScrollsNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("cut off at the right") << "Edit3";
+        QTest::newRow("cut off at the bottom") << "Edit16";
+    }
+    void clickScrollsNothing()
+    {
+        QFETCH(QString, box);
+        ShowActive(Form1);
+        Form1->resize(380, 260);
+        const QRect before = Control(box)->geometry();
+        const QRect seen = VisibleArea() & before;
+        QVERIFY(!seen.isEmpty() && seen != before);
+        QTest::mouseClick(Control(box), Qt::LeftButton, {}, seen.center() - before.topLeft());
+        QCOMPARE(QApplication::focusWidget(), Control(box));
+        QCOMPARE(Control(box)->geometry(), before);
+    }
+
+    // However small the window, the scroll bars reach every control: scrolled
+    // to their ends they show the controls' right and bottom edges, clear of
+    // both bars, and "Расчитать" in the lower left. A bar shows only where it
+    // is needed: the controls reach 667, 393.
+    void scrollBarsReachEveryControl_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("bars");  // h: horizontal, v: vertical
+        QTest::newRow("the horizontal bar takes the bottom rows") << QSize(600, 400) << "hv";
+        QTest::newRow("the vertical bar takes the right columns") << QSize(675, 300) << "hv";
+        QTest::newRow("just the controls' size") << QSize(667, 393) << "";
+        QTest::newRow("a pixel too narrow") << QSize(666, 393) << "hv";
+        QTest::newRow("small") << QSize(380, 260) << "hv";
+        QTest::newRow("narrow and tall") << QSize(380, 600) << "h";
+        QTest::newRow("wide and low") << QSize(900, 200) << "v";
+    }
+    void scrollBarsReachEveryControl()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, bars);
+        ShowExposed(Form1);
+        Form1->resize(size);
+        QString shown;
+        for (QScrollBar* bar : Form1->findChildren<QScrollBar*>()) {
+            if (bar->isVisible()) shown += bar->orientation() == Qt::Horizontal ? "h" : "v";
+            bar->setValue(bar->maximum());
+        }
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, bars);
+        QRect controls;
+        for (int i = 0; i < Form1->ComponentCount(); ++i) controls |= Form1->Components(i)->geometry();
+        const QRect visible = VisibleArea();
+        QVERIFY2(visible.right() >= controls.right() && visible.bottom() >= controls.bottom(),
+                 qPrintable(QString("controls to %1, %2; visible to %3, %4")
+                                .arg(controls.right()).arg(controls.bottom())
+                                .arg(visible.right()).arg(visible.bottom())));
+        for (QScrollBar* bar : Form1->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Horizontal) bar->setValue(0);
+        QVERIFY(VisibleArea().contains(Form1->Button1->geometry()));
     }
 
     void wheelScrollsTheForm_data()

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -57,6 +58,18 @@ QString Tool(const QString& display, const QString& program, const QStringList& 
     tool.start(program, arguments);
     if (!tool.waitForFinished(5 * Seconds)) tool.kill();
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Waits up to `timeout` for `ready`, and no longer once `process` has exited,
+// since then what it was to bring never comes. Empty when `ready` held, else
+// what was waited for and why it did not come.
+QString WaitFor(const Running& process, const QString& what, const std::function<bool()>& ready, int timeout)
+{
+    bool done = false;
+    static_cast<void>(QTest::qWaitFor([&] { return (done = ready()) || process.Exited(); }, timeout));
+    if (done) return {};
+    return process.Exited() ? what + ": the process that was to bring it has exited"
+                            : QString("%1: not within %2 s").arg(what).arg(timeout / Seconds);
 }
 
 QString Field(const QString& text, const QString& pattern)
@@ -115,9 +128,11 @@ private slots:
             auto server = std::make_unique<Running>("Xvfb", QStringList{display, "-screen", "0", "1280x1024x24",
                                                                          "-nolisten", "tcp"}, display);
             if (!server->Started()) continue;
-            QTRY_VERIFY_WITH_TIMEOUT(server->Exited() || !Tool(display, "xprop", {"-root"}).isEmpty(),
-                                     10 * Seconds);
+            const QString answering = WaitFor(*server, "Xvfb answering on " + display, [&] {
+                return !Tool(display, "xprop", {"-root"}).isEmpty();
+            }, 10 * Seconds);
             if (server->Exited()) continue;  // another server took the display first
+            QVERIFY2(answering.isEmpty(), qPrintable(answering));
             server_ = std::move(server);
             display_ = display;
         }
@@ -140,16 +155,27 @@ private slots:
                 QSKIP(qPrintable(windowManager + " is not installed"));
             manager = std::make_unique<Running>(windowManager, QStringList{"--sm-disable"}, display_);
             QVERIFY(manager->Started());
-            QTRY_VERIFY_WITH_TIMEOUT(
-                Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"), 10 * Seconds);
+            const QString managing = WaitFor(*manager, windowManager + " managing the screen", [&] {
+                return Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+            }, 10 * Seconds);
+            QVERIFY2(managing.isEmpty(), qPrintable(managing));
         }
 
         Running program(TRANSPORT_PROGRAM, {}, display_);
         QVERIFY(program.Started());
         QString client;
-        QTRY_VERIFY_WITH_TIMEOUT(!(client = ClientWindow(display_)).isEmpty(), 10 * Seconds);
+        const QString mapped = WaitFor(program, "the program's window", [&] {
+            return !(client = ClientWindow(display_)).isEmpty();
+        }, 10 * Seconds);
+        QVERIFY2(mapped.isEmpty(), qPrintable(mapped));
         const QRect outer(276, 227, 686, 435);
-        QTRY_COMPARE_WITH_TIMEOUT(Geometry(display_, TopWindow(display_, client)), outer, 5 * Seconds);
+        const auto top = [&] { return Geometry(display_, TopWindow(display_, client)); };
+        const QString placed = WaitFor(program, "the window at 276, 227, 686 x 435", [&] { return top() == outer; },
+                                       5 * Seconds);
+        const QRect at = top();
+        QVERIFY2(placed.isEmpty(), qPrintable(QString("%1 (at %2, %3, %4 x %5)")
+                                                  .arg(placed).arg(at.x()).arg(at.y())
+                                                  .arg(at.width()).arg(at.height())));
         const QRect inner = Geometry(display_, client);
         if (manager)
             QVERIFY2(outer.contains(inner) && inner != outer, "the frame holds the client area");
@@ -157,7 +183,7 @@ private slots:
             QCOMPARE(inner, outer);
         // Settled: nothing moves or resizes it afterwards.
         QTest::qWait(300);
-        QCOMPARE(Geometry(display_, TopWindow(display_, client)), outer);
+        QCOMPARE(top(), outer);
         QCOMPARE(Geometry(display_, client), inner);
     }
 };

@@ -18,6 +18,7 @@
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -25,10 +26,14 @@
 
 namespace {
 
+// How the focus leaves an edit box.
+enum class FocusLeaves { ToAnotherWindow, ToAPopup, ByTab, ByClick };
+
 // What the fixture's description says; tests change it before creating a form.
 struct Description {
     QString labelClick = "Count";
     QString editColour = "clInfoBk";
+    QByteArray otherEvent;  // one more event of the button's, bound to Count
 };
 Description Stored;
 
@@ -52,6 +57,7 @@ void LoadFixture(QWidget* form)
     button->setGeometry(10, 80, 100, 30);
     button->setProperty("OnClick", "Count");
     button->setProperty("OnEnter", "Entered");
+    if (!Stored.otherEvent.isEmpty()) button->setProperty(Stored.otherEvent.constData(), "Count");
     auto* thrower = new TButton(form);
     thrower->setObjectName("Button2");
     thrower->setGeometry(200, 150, 80, 30);
@@ -78,6 +84,7 @@ public slots:
 };
 
 Fixture* Form = nullptr;
+Q_DECLARE_METATYPE(FocusLeaves)
 
 // A form whose field names a control that its description lacks.
 class LackingControl : public Fixture {
@@ -213,8 +220,7 @@ private slots:
 
     void onResizeOnEveryChangeOfSize()
     {
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form));
+        ShowExposed(Form);
         const int atShow = Form->resized;
         Form->resize(320, 240);
         Form->resize(320, 240);
@@ -258,21 +264,28 @@ private slots:
         QCOMPARE(Application->Title(), QString("tst_layer"));
     }
 
-    void missingHandlerOrColourFailsTheForm_data()
+    void unknownHandlerColourOrEventFailsTheForm_data()
     {
         QTest::addColumn<QString>("handler");
         QTest::addColumn<QString>("colour");
+        QTest::addColumn<QByteArray>("event");
         QTest::addColumn<std::string>("message");
-        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << std::string("У формы нет обработчика Nowhere");
-        QTest::newRow("colour") << "Count" << "clPurple" << std::string("Неизвестный цвет clPurple");
+        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << QByteArray()
+                                 << std::string("У формы нет обработчика Nowhere");
+        QTest::newRow("colour") << "Count" << "clPurple" << QByteArray()
+                                << std::string("Неизвестный цвет clPurple");
+        QTest::newRow("event") << "Count" << "clInfoBk" << QByteArray("OnClik")
+                               << std::string("Неизвестное событие OnClik");
     }
-    void missingHandlerOrColourFailsTheForm()
+    void unknownHandlerColourOrEventFailsTheForm()
     {
         QFETCH(QString, handler);
         QFETCH(QString, colour);
+        QFETCH(QByteArray, event);
         QFETCH(std::string, message);
         Stored.labelClick = handler;
         Stored.editColour = colour;
+        Stored.otherEvent = event;
         Fixture* failed = nullptr;
         try {
             Application->CreateForm(failed);
@@ -347,6 +360,56 @@ private slots:
         QCOMPARE(edit->font(), given);
     }
 
+    // A window that only loses activation, to another window or to a popup,
+    // keeps the caret where the user left it; leaving the box for another
+    // control shows its text from the start again.
+    void caretWhenTheFocusLeaves_data()
+    {
+        QTest::addColumn<FocusLeaves>("leaves");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("another window activated") << FocusLeaves::ToAnotherWindow << 5;
+        QTest::newRow("a popup opened") << FocusLeaves::ToAPopup << 5;
+        QTest::newRow("Tab to the next control") << FocusLeaves::ByTab << 0;
+        QTest::newRow("a click on another control") << FocusLeaves::ByClick << 0;
+    }
+    void caretWhenTheFocusLeaves()
+    {
+        QFETCH(FocusLeaves, leaves);
+        QFETCH(int, caret);
+        ShowActive(Form);
+        auto* edit = static_cast<TEdit*>(Control("Edit1"));
+        edit->SetText("12345");
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_End);
+        QWidget other;
+        QMenu menu;
+        menu.addAction("Пункт");
+        switch (leaves) {
+        case FocusLeaves::ToAnotherWindow:
+            other.setWindowTitle("Другое окно");
+            ShowActive(&other);
+            break;
+        case FocusLeaves::ToAPopup:
+            menu.popup(Form->mapToGlobal(QPoint(10, 10)));
+            QCOMPARE(QApplication::activePopupWidget(), &menu);
+            break;
+        case FocusLeaves::ByTab:
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QVERIFY(!edit->hasFocus());
+            break;
+        case FocusLeaves::ByClick:
+            QTest::mouseClick(Control("Button1"), Qt::LeftButton);
+            QVERIFY(!edit->hasFocus());
+            break;
+        }
+        QCOMPARE(edit->cursorPosition(), caret);
+        // Back in the window, the box has the focus and the caret as they were.
+        menu.close();
+        ShowActive(Form);
+        QCOMPARE(edit->hasFocus(), caret != 0);
+        QCOMPARE(edit->cursorPosition(), caret);
+    }
+
     void controlInFrontNarrowsTheRoom_data()
     {
         QTest::addColumn<bool>("hidden");
@@ -401,6 +464,8 @@ private slots:
         QTest::addColumn<QColor>("chosen");
         const QColor light("#f0f0f0"), dark("#242424"), blue("#308cc6"), pale("#ffffdc");
         QTest::newRow("preferred reads") << dark << light << QColor(Qt::black) << light;
+        QTest::newRow("both read: preferred") << QColor(Qt::white) << QColor(Qt::black) << QColor("#000080")
+                                              << QColor(Qt::black);
         QTest::newRow("paired reads") << pale << light << QColor("#202080") << QColor("#202080");
         QTest::newRow("neither: black") << light << light << blue << QColor(Qt::black);
         QTest::newRow("neither: white") << QColor("#323232") << QColor(Qt::black) << QColor("#404040")

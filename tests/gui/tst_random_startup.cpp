@@ -39,9 +39,7 @@ private slots:
     void initTestCase()
     {
         Application->CreateForm(Form1);
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ShowActive(Form1);
     }
 
     void firstExample()

@@ -65,40 +65,49 @@ QStringList ReportLines()
 
 // Right-clicks `widget` and, from inside the menu that opens, returns its
 // items ("!" before a disabled one) and picks `choose` unless it is empty.
+// The menu never stays open: a missing or disabled item, or a menu that does
+// not close when picked from, fails the test at once.
 QStringList ContextMenu(QWidget* widget, const QString& choose = {})
 {
     QStringList items;
     bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QString trouble;
+    const auto answer = [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || seen) return;
         seen = true;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             items << (action->isEnabled() ? "" : "!") + action->text();
-            if (action->text() == choose) chosen = action;
+            if (!choose.isEmpty() && action->text() == choose) chosen = action;
         }
-        if (!chosen) {
-            menu->close();
-            return;
+        if (!choose.isEmpty() && !(chosen && chosen->isEnabled()))
+            trouble = QString("no enabled \"%1\" among %2").arg(choose, items.join(", "));
+        else if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+            if (menu->isVisible()) trouble = QString("the menu stayed open after \"%1\"").arg(choose);
         }
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
+        menu->close();
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, answer);
     poll.start(10);
     const QPoint point = widget->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
     QApplication::sendEvent(widget, &event);
-    [&] { QTRY_VERIFY(seen); }();
+    answer();  // a menu that does not block opens by now too
+    [&] {
+        QVERIFY2(seen, qPrintable("no context menu on " + widget->objectName()));
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    }();
     return items;
 }
 
 // As the window manager does once a message box or another window has closed.
 void ActivateForm()
 {
-    QApplication::setActiveWindow(Form1);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    ShowActive(Form1);
 }
 
 QStringList ComponentNames()
@@ -116,9 +125,7 @@ private slots:
     void init()
     {
         Application->CreateForm(Form1);
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ShowActive(Form1);
         QApplication::clipboard()->clear();
     }
     void cleanup() { delete Form1; }
@@ -259,7 +266,8 @@ private slots:
     {
         QTest::keyClick(Form1, Qt::Key_F2);
         QWidget* window = OpenReportWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY2(window && window->isVisible(), "F2 opened no window");
+        QVERIFY2(QTest::qWaitForWindowActive(window), "the report window never became active");
         QTest::keyClick(window->findChild<QAbstractItemView*>(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         QVERIFY(Form1->isVisible());

@@ -35,6 +35,27 @@ struct StartUpFailure : Exception {
     StartUpFailure() : Exception("Форма не создана") {}
 };
 
+// Ends an event loop that is still running a second after Start(): a program
+// that goes on after its main window closed fails the test at once instead of
+// holding it until its time limit.
+class Deadline {
+public:
+    Deadline()
+    {
+        timer_.setSingleShot(true);
+        timer_.callOnTimeout([this] {
+            missed_ = true;
+            QCoreApplication::exit(0);
+        });
+    }
+    void Start() { timer_.start(1000); }
+    bool Missed() const { return missed_; }
+
+private:
+    QTimer timer_;
+    bool missed_ = false;
+};
+
 }  // namespace
 
 class TestStartup : public QObject {
@@ -70,12 +91,15 @@ private slots:
     void closingTheWindowEndsWithZero()
     {
         bool shown = false;
+        Deadline ended;
         QTimer::singleShot(0, [&] {
             shown = Form1 && Form1->isVisible() && Application->MainForm() == Form1;
             Form1->close();
+            ended.Start();
         });
         QCOMPARE(RunProgram(Form1, ProgramPath()), 0);
         QVERIFY(shown);
+        QVERIFY2(!ended.Missed(), "the program still ran a second after its window closed");
     }
 
     void closingTheWindowWhileAnErrorBoxIsOpen()
@@ -83,9 +107,11 @@ private slots:
         Application->Initialize(ProgramPath());  // the last Run tore it down; the timers need it
         GuardAgainstUnexpectedBoxes();
         bool boxOpen = false;
+        Deadline ended;
         BoxWatcher watcher([&](QMessageBox* box) {
             boxOpen = box->isVisible();
             Form1->close();
+            ended.Start();
         });
         QTimer::singleShot(0, [] {
             Form1->Edit1->clear();
@@ -93,6 +119,7 @@ private slots:
         });
         QCOMPARE(RunProgram(Form1, ProgramPath()), 0);
         QVERIFY(boxOpen);
+        QVERIFY2(!ended.Missed(), "the program still ran a second after its window closed");
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }
 };

@@ -65,6 +65,11 @@ public:
             State.BestSteps[k] = static_cast<int16_t>(Below(7) - 3);
         State.BestGain = Below(1000);
         State.MinCost = static_cast<int16_t>(Below(1000));
+        State.StepIndex = static_cast<int16_t>(Below(1000));
+        State.CopyIndex = static_cast<int16_t>(Below(1000));
+        State.ClearRow = static_cast<int16_t>(Below(1000));
+        State.ClearCol = static_cast<int16_t>(Below(1000));
+        State.PathSum = Below(1000);
     }
 
 private:

@@ -27,9 +27,8 @@ void AddProblemKinds()
             QTest::addRow("%s, %s amounts", r.name, amounts) << r.low << r.high << QByteArray(amounts);
 }
 
-// The cells that a solve leaves, apart from the literal search's scratch
-// cells (StepCounter, StepVector, Visited, ClearRow, ClearCol, StepIndex,
-// CopyIndex, PathSum), which the engine does not imitate.
+// The cells that a solve leaves, apart from those that the walks count and
+// sum in, which the engine does not imitate.
 void CompareCells(const SolverState& actual, const SolverState& expected)
 {
     QCOMPARE(Table(actual.Plan), Table(expected.Plan));
@@ -40,6 +39,19 @@ void CompareCells(const SolverState& actual, const SolverState& expected)
     QCOMPARE(actual.BestGain, expected.BestGain);
     QCOMPARE(Steps(actual.BestSteps), Steps(expected.BestSteps));
     QCOMPARE(Table(actual.Cost), Table(expected.Cost));
+}
+
+// The cells that the walks count and sum in: the engine leaves them as they were.
+void CompareScratch(const SolverState& actual, const SolverState& expected)
+{
+    QCOMPARE(Steps(actual.StepCounter), Steps(expected.StepCounter));
+    QCOMPARE(Steps(actual.StepVector), Steps(expected.StepVector));
+    QCOMPARE(Table(actual.Visited), Table(expected.Visited));
+    QCOMPARE(actual.ClearRow, expected.ClearRow);
+    QCOMPARE(actual.ClearCol, expected.ClearCol);
+    QCOMPARE(actual.StepIndex, expected.StepIndex);
+    QCOMPARE(actual.CopyIndex, expected.CopyIndex);
+    QCOMPARE(actual.PathSum, expected.PathSum);
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ private slots:
                 QCOMPARE(engine.Pass(), kind != Pass::NoneLeft);
                 engine.Store();
                 CompareCells(State, literal);
+                CompareScratch(State, literal);  // as the literal pass left them
                 if (QTest::currentTestFailed())
                     return;
                 if (kind == Pass::NoneLeft) {
@@ -134,11 +147,13 @@ private slots:
             State = start;
             const ImproveCounts plainCounts = ImprovePlan();
             CompareCells(State, literal);
+            CompareScratch(State, start);
 
             State = start;
             SolutionRecord record;
             const ImproveCounts counts = ImprovePlan(&record);
             CompareCells(State, literal);
+            CompareScratch(State, start);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(plainCounts.passes, literalCounts.passes);
