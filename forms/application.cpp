@@ -1,11 +1,11 @@
 #include "application.h"
 
+#include "carried_fonts.h"
 #include "exception.h"
 #include "x11.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -18,16 +18,6 @@
 namespace {
 
 TApplication TheApplication;
-
-// The layer's own Liberation Sans, so that the forms look the same wherever
-// the program runs. Added once the system's fonts are known, its faces take
-// the place of a Liberation Sans of the system's, which may be another version.
-void LoadFonts()
-{
-    QFontDatabase::families();
-    for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(face);
-}
 
 // What Qt says while it starts. When it cannot start its platform (no
 // display, for one) it ends the process from within, with exit code 134; the
@@ -103,10 +93,11 @@ void TApplication::Initialize(char* programPath)
         QtStart start(programPath);
         qt_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    LoadFonts();
+    // The forms look the same wherever the program runs in the carried Liberation Sans.
+    LoadCarriedFonts();
     // The forms ask for "MS Sans Serif", which Linux does not have; Liberation
     // Sans is the nearest font that Debian packages.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", SansFamily);
 }
 
 void TApplication::Adopt(QWidget* form)
