@@ -67,11 +67,6 @@ std::string Supplier(int row)
     return Named("A", row);
 }
 
-std::string CostLine(int64_t cost)
-{
-    return std::string(CostText) + " = " + IntToStr(cost) + " " + Unit;
-}
-
 // The widths of the tables of the problem and the plans: one for all, so
 // that the tables line up with each other.
 struct TableLayout {
@@ -101,9 +96,9 @@ TableLayout MeasureTables(const CalculationReport& report)
 
 // A table laid out as the form is: a header of the consumers and the stocks,
 // one row per supplier with its stock, and the needs with their total. Plans
-// show an empty cell as a dash.
+// show an empty cell as a dash, and a cell that `zero` marks as 0.
 void AddTable(Lines& lines, const TableLayout& layout, const CalculationReport& report, const Table& cells,
-              bool plan)
+              bool plan, const bool (*zero)[5] = nullptr)
 {
     std::string header = std::string(layout.label, ' ');
     for (int j = 1; j <= 4; ++j) header += Gap + AlignRight(Consumer(j), layout.number);
@@ -112,7 +107,7 @@ void AddTable(Lines& lines, const TableLayout& layout, const CalculationReport& 
     for (int i = 1; i <= 3; ++i) {
         std::string row = AlignLeft(Supplier(i), layout.label);
         for (int j = 1; j <= 4; ++j) {
-            const bool empty = plan && cells[i][j] == 0;
+            const bool empty = plan && cells[i][j] == 0 && !(zero && zero[i][j]);
             row += Gap + AlignRight(empty ? EmptyCell : IntToStr(cells[i][j]), layout.number);
         }
         lines.push_back({row + Gap + AlignRight(IntToStr(report.problem.Supply[i]), layout.stock)});
@@ -230,21 +225,34 @@ void AddReasons(Lines& lines, const Verdict& verdict)
         });
 }
 
-void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport& report)
+void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport& report, bool withPlan)
 {
     const Verdict& verdict = report.verdict;
-    AddHeading(lines, "Вывод");
     if (verdict.optimal) {
         lines.push_back({"План оптимален: дешевле доставить нельзя."});
         return;
     }
     lines.push_back({"План не оптимален: наименьшая стоимость доставки = " + IntToStr(verdict.optimalCost) + " " +
                      Unit});
-    lines.push_back({"Например, при таком плане:"});
-    AddTable(lines, layout, report, verdict.optimalPlan, true);
+    if (withPlan) {
+        lines.push_back({"Например, при таком плане:"});
+        AddTable(lines, layout, report, verdict.optimalPlan, true);
+    }
     lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) +
                      " " + Unit + " выше, потому что:"});
     AddReasons(lines, verdict);
+}
+
+void Append(Lines& lines, const Lines& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+// A part that begins with its heading, after a blank line.
+void AddPart(Lines& lines, const Lines& part)
+{
+    if (!lines.empty()) lines.push_back({""});
+    Append(lines, part);
 }
 
 size_t LongestLine(const Lines& lines)
@@ -255,6 +263,11 @@ size_t LongestLine(const Lines& lines)
 }
 
 }  // namespace
+
+std::string CostLine(int64_t cost)
+{
+    return std::string(CostText) + " = " + IntToStr(cost) + " " + Unit;
+}
 
 std::string CellName(int row, int column)
 {
@@ -268,24 +281,62 @@ std::string SignedCellName(const CycleCell& cell)
     return name;
 }
 
+struct ReportParts::Layout : TableLayout {};
+
+ReportParts::ReportParts(const CalculationReport& report)
+    : report_(report), layout_(std::make_unique<Layout>(Layout{MeasureTables(report)}))
+{
+}
+
+ReportParts::~ReportParts() = default;
+
+std::vector<ReportLine> ReportParts::Problem() const
+{
+    Lines lines;
+    AddHeading(lines, "Условие задачи");
+    AddTable(lines, *layout_, report_, report_.problem.Cost, false);
+    return lines;
+}
+
+std::vector<ReportLine> ReportParts::NorthWest() const
+{
+    Lines lines;
+    AddHeading(lines, "План северо-западного угла");
+    AddTable(lines, *layout_, report_, report_.record.NorthWestPlan.Amount, true);
+    lines.push_back({CostLine(report_.record.NorthWestCost)});
+    return lines;
+}
+
+std::vector<ReportLine> ReportParts::Plan(const PlanTable& plan, const bool (*zero)[5]) const
+{
+    Lines lines;
+    AddTable(lines, *layout_, report_, plan.Amount, true, zero);
+    return lines;
+}
+
+std::vector<ReportLine> ReportParts::Verdict(bool withPlan) const
+{
+    Lines lines;
+    AddVerdict(lines, *layout_, report_, withPlan);
+    return lines;
+}
+
 ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report_(std::move(report))
 {
     const CalculationReport& r = *report_;
-    const TableLayout layout = MeasureTables(r);
+    const ReportParts parts(r);
     columns_ = MeasureShifts(r.record.Shifts);
 
-    AddHeading(head_, "Условие задачи");
-    AddTable(head_, layout, r, r.problem.Cost, false);
-    AddHeading(head_, "План северо-западного угла");
-    AddTable(head_, layout, r, r.record.NorthWestPlan.Amount, true);
-    head_.push_back({CostLine(r.record.NorthWestCost)});
+    head_ = parts.Problem();
+    AddPart(head_, parts.NorthWest());
     AddShiftsIntro(head_, columns_, r.record);
 
     AddPasses(tail_, r.record);
     AddHeading(tail_, "Итоговый план");
-    AddTable(tail_, layout, r, r.record.FinalPlan.Amount, true);
+    Append(tail_, parts.Plan(r.record.FinalPlan));
     tail_.push_back({CostLine(r.record.FinalCost)});
-    AddVerdict(tail_, layout, r);
+    AddHeading(tail_, "Вывод");
+    Append(tail_, parts.Verdict(true));
 
     width_ = std::max(LongestLine(head_), LongestLine(tail_));
     if (!r.record.Shifts.empty()) width_ = std::max(width_, Chars(ShiftLine(0)));

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct CalculationReport;
 struct CycleCell;
+struct PlanTable;
 
 // The cell of supplier Ai and consumer Bj as the report names it: "A2B4".
 std::string CellName(int row, int column);
@@ -51,6 +53,33 @@ private:
     std::vector<ReportLine> head_, tail_;  // the lines before the shifts and after them
     ShiftColumns columns_{};
     size_t width_ = 0;
+};
+
+// "Общая стоимость доставки = 1380 у.е."
+std::string CostLine(int64_t cost);
+
+// The parts of a report for documents that arrange them otherwise, such as the
+// answer key of a worksheet, with the tables laid out as in the report.
+class ReportParts {
+public:
+    explicit ReportParts(const CalculationReport& report);
+    ~ReportParts();
+
+    // "Условие задачи" and the table of costs, stocks and needs.
+    std::vector<ReportLine> Problem() const;
+    // "План северо-западного угла", its table and its cost.
+    std::vector<ReportLine> NorthWest() const;
+    // A plan's table, a dash for an empty cell; a cell that `zero` marks
+    // (a basic cell that carries nothing) is written 0.
+    std::vector<ReportLine> Plan(const PlanTable& plan, const bool (*zero)[5] = nullptr) const;
+    // The lines under "Вывод": optimal, or the least cost (with a plan that
+    // reaches it when `withPlan`) and why the method stopped above it.
+    std::vector<ReportLine> Verdict(bool withPlan) const;
+
+private:
+    struct Layout;
+    const CalculationReport& report_;
+    std::unique_ptr<const Layout> layout_;
 };
 
 // The report window's one line before the first calculation.
