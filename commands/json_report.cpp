@@ -75,14 +75,18 @@ std::string Reasons(const Verdict& verdict)
 
 }  // namespace
 
+std::string JsonProblem(const Problem& problem)
+{
+    return "{\"costs\": " + Rows(problem.Cost) + ", \"stocks\": " + List(problem.Supply) +
+           ", \"needs\": " + List(problem.Demand) + "}";
+}
+
 std::string JsonReport(const CalculationReport& report)
 {
-    const Problem& p = report.problem;
     const SolutionRecord& record = report.record;
     const Verdict& verdict = report.verdict;
     return "{\n"
-           "  \"problem\": {\"costs\": " + Rows(p.Cost) + ", \"stocks\": " + List(p.Supply) +
-           ", \"needs\": " + List(p.Demand) + "},\n"
+           "  \"problem\": " + JsonProblem(report.problem) + ",\n"
            "  \"total\": " + IntToStr(report.total) + ",\n"
            "  \"northwest\": " + Plan(record.NorthWestPlan.Amount, record.NorthWestCost) + ",\n"
            "  \"shifts\": " + Shifts(record.Shifts) + ",\n"

@@ -30,7 +30,9 @@ constexpr char GainHeading[] = "Оценка";
 constexpr char ThetaHeading[] = "θ";
 constexpr char CostAfterHeading[] = "Стоимость после";
 
-// Characters in a UTF-8 text: every byte but the continuation bytes starts one.
+}  // namespace
+
+// Every byte but the continuation bytes starts a character.
 size_t Chars(const std::string& text)
 {
     return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -47,6 +49,8 @@ std::string AlignLeft(const std::string& text, size_t width)
     const size_t chars = Chars(text);
     return chars < width ? text + std::string(width - chars, ' ') : text;
 }
+
+namespace {
 
 // Appended rather than prefixed: GCC 12 warns wrongly about inserting a
 // literal before a temporary string.
@@ -161,6 +165,8 @@ std::string ShiftRow(const ReportText::ShiftColumns& columns, const std::string&
            AlignRight(cost, columns.cost);
 }
 
+}  // namespace
+
 std::string CycleText(const CyclePath& path)
 {
     std::string text;
@@ -171,6 +177,8 @@ std::string CycleText(const CyclePath& path)
     }
     return text;
 }
+
+namespace {
 
 void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const SolutionRecord& record)
 {
@@ -319,6 +327,16 @@ std::vector<ReportLine> ReportParts::Verdict(bool withPlan) const
     Lines lines;
     AddVerdict(lines, *layout_, report_, withPlan);
     return lines;
+}
+
+size_t ReportParts::LabelWidth() const
+{
+    return layout_->label;
+}
+
+size_t ReportParts::NumberWidth() const
+{
+    return layout_->number;
 }
 
 ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report_(std::move(report))

@@ -8,6 +8,7 @@
 
 struct CalculationReport;
 struct CycleCell;
+class CyclePath;
 struct PlanTable;
 
 // The cell of supplier Ai and consumer Bj as the report names it: "A2B4".
@@ -15,6 +16,14 @@ std::string CellName(int row, int column);
 // A cell of a cycle with its sign: "+A2B4" receives the goods moved, "-A2B4"
 // gives them up.
 std::string SignedCellName(const CycleCell& cell);
+// The cells of a cycle with their signs in walking order: "+A2B4 -A3B4 +A3B3 -A2B3".
+std::string CycleText(const CyclePath& path);
+
+// Characters (not bytes) in a UTF-8 text, and the text padded with blanks
+// on the left or the right to `width` characters.
+size_t Chars(const std::string& text);
+std::string AlignRight(const std::string& text, size_t width);
+std::string AlignLeft(const std::string& text, size_t width);
 
 // A line of a report, and whether it heads a part of it.
 struct ReportLine {
@@ -75,6 +84,10 @@ public:
     // The lines under "Вывод": optimal, or the least cost (with a plan that
     // reaches it when `withPlan`) and why the method stopped above it.
     std::vector<ReportLine> Verdict(bool withPlan) const;
+    // How wide the tables' first column and each of their number columns
+    // are, in characters, for other tables that line up with them.
+    size_t LabelWidth() const;
+    size_t NumberWidth() const;
 
 private:
     struct Layout;
