@@ -1,0 +1,47 @@
+#pragma once
+
+#include "report_text.h"
+
+#include <QByteArray>
+
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+
+// A document made of report lines, to print or save: an opening, then sections
+// that each begin on a page of their own under a title ("Вариант 1"). A run of
+// lines between two headings stays one block in a fixed-pitch font, so that
+// the report's tables line up as they do on screen.
+struct DocumentSection {
+    std::string title;
+    std::vector<ReportLine> lines;
+};
+
+struct Document {
+    std::string title;  // of the file: the HTML page's title, the PDF's
+    std::vector<ReportLine> opening;  // above the first section, on its page
+    std::vector<DocumentSection> sections;
+};
+
+// UTF-8 text: the lines as they stand, each section under its title, two
+// blank lines between sections.
+std::string DocumentText(const Document& document);
+
+// One HTML page with nothing outside it: headings in Liberation Sans, the
+// lines in Liberation Mono, each section on a new page when printed. The
+// fixed-pitch size is the largest up to 10 pt at which the longest line fits
+// `lineWidth` points, by default an A4 page's width inside margins of 20 mm.
+std::string DocumentHtml(const Document& document);
+std::string DocumentHtml(const Document& document, double lineWidth);
+
+// Lays the document out on the pages of `device`, a PDF writer or a printer,
+// inside its page layout's margins, and paints it. Needs a QGuiApplication
+// with the carried fonts loaded (LoadCarriedFonts).
+void PaintDocument(const Document& document, QPagedPaintDevice& device);
+
+// The document as a PDF on A4 pages with margins of 20 mm, made by Qt's PDF
+// writer, without the date it writes in: a process that fixes its hash seed
+// (QHashSeed::setDeterministicGlobalSeed) makes the same bytes from the same
+// document every time.
+QByteArray DocumentPdf(const Document& document);

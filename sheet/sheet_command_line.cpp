@@ -1,0 +1,228 @@
+#include "sheet_command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace {
+
+using Format = SheetInvocation::Format;
+
+constexpr std::pair<Format, const char*> FormatNames[] = {
+    {Format::Text, "text"}, {Format::Html, "html"}, {Format::Pdf, "pdf"}, {Format::Json, "json"}};
+
+// A decimal integer in low..high, with a minus sign only when low is negative.
+template <typename Number>
+std::optional<Number> ReadNumber(const std::string& text, Number low, Number high)
+{
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    if (text.empty() || text[0] == '+' || failure != std::errc() || stop != end || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+// "A..B" of two integers of 32 bits; RangeError judges their values.
+std::optional<NumberRange> ReadRange(const std::string& text)
+{
+    const size_t dots = text.find("..");
+    if (dots == std::string::npos) return std::nullopt;
+    const auto low = ReadNumber<int32_t>(text.substr(0, dots), INT32_MIN, INT32_MAX);
+    const auto high = ReadNumber<int32_t>(text.substr(dots + 2), INT32_MIN, INT32_MAX);
+    if (!low || !high) return std::nullopt;
+    return NumberRange{*low, *high};
+}
+
+const char* FormatName(Format format)
+{
+    for (const auto& [known, name] : FormatNames)
+        if (known == format) return name;
+    return "";
+}
+
+std::optional<Format> ReadFormat(const std::string& text)
+{
+    for (const auto& [format, name] : FormatNames)
+        if (text == name) return format;
+    return std::nullopt;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    std::optional<SheetInvocation> Parse(std::string& error)
+    {
+        for (next_ = 0; next_ < arguments_.size() && error_.empty(); ++next_) TakeArgument();
+        if (error_.empty()) error_ = RangeError(invocation_.settings);
+        error = error_;
+        if (!error.empty()) return std::nullopt;
+        return invocation_;
+    }
+
+private:
+    void TakeArgument()
+    {
+        const std::string& option = arguments_[next_];
+        SheetSettings& settings = invocation_.settings;
+        if (option == "--seed")
+            Take(option, "нужно число от 0 до 4294967295", [&](const std::string& v) {
+                return Store(ReadNumber<uint32_t>(v, 0, UINT32_MAX), settings.seed);
+            });
+        else if (option == "--count")
+            Take(option, "нужно число вариантов от 1 до " + std::to_string(MaxVariants), [&](const std::string& v) {
+                return Store(ReadNumber<int>(v, 1, MaxVariants), settings.count);
+            });
+        else if (option == "--costs")
+            Take(option, "нужен диапазон A..B",
+                 [&](const std::string& v) { return Store(ReadRange(v), settings.costs); });
+        else if (option == "--amounts")
+            Take(option, "нужен диапазон A..B",
+                 [&](const std::string& v) { return Store(ReadRange(v), settings.amounts); });
+        else if (option == "--step")
+            Take(option, "нужен шаг от 1 до 32767", [&](const std::string& v) {
+                return Store(ReadNumber<int>(v, 1, INT16_MAX), settings.step);
+            });
+        else if (option == "--filter")
+            Take(option, "нужен фильтр (их список — в transport-sheet --help)", [&](const std::string& v) {
+                const std::optional<Filter> filter = ParseFilter(v);
+                if (filter) settings.filters.push_back(*filter);
+                return filter.has_value();
+            });
+        else if (option == "--format")
+            Take(option, "нужен формат text, html, pdf или json",
+                 [&](const std::string& v) { return Store(ReadFormat(v), invocation_.format); });
+        else if (option == "--output")
+            Take(option, "нужно начало имён файлов", [&](const std::string& v) {
+                invocation_.prefix = v;
+                return !v.empty();
+            });
+        else if (option.starts_with("-"))
+            error_ = "неизвестный ключ " + option;
+        else
+            error_ = "лишний аргумент " + option;
+    }
+
+    // The option's value, read by `read`, which returns false for a bad one;
+    // every option but --filter at most once.
+    template <typename Read>
+    void Take(const std::string& option, const std::string& wanted, Read read)
+    {
+        if (option != "--filter" && !given_.insert(option).second) {
+            error_ = option + " дан дважды";
+        } else if (next_ + 1 == arguments_.size() || !read(arguments_[next_ + 1])) {
+            error_ = "после " + option + " " + wanted;
+            if (next_ + 1 < arguments_.size()) error_ += ", а не «" + arguments_[next_ + 1] + "»";
+        }
+        ++next_;
+    }
+
+    template <typename Value>
+    static bool Store(const std::optional<Value>& read, Value& value)
+    {
+        if (read) value = *read;
+        return read.has_value();
+    }
+
+    const std::vector<std::string>& arguments_;
+    size_t next_ = 0;
+    SheetInvocation invocation_;
+    std::set<std::string> given_;
+    std::string error_;
+};
+
+std::string RangeText(NumberRange range)
+{
+    return std::to_string(range.low) + ".." + std::to_string(range.high);
+}
+
+}  // namespace
+
+std::optional<SheetInvocation> ParseSheetCommandLine(const std::vector<std::string>& arguments, std::string& error)
+{
+    for (const auto& [option, action] : {std::pair{"--help", SheetInvocation::Action::Help},
+                                         std::pair{"-h", SheetInvocation::Action::Help},
+                                         std::pair{"--version", SheetInvocation::Action::Version}})
+        if (std::find(arguments.begin(), arguments.end(), option) != arguments.end()) {
+            SheetInvocation invocation;
+            invocation.action = action;
+            return invocation;
+        }
+    return Parser(arguments).Parse(error);
+}
+
+std::string SheetUsageLine(const std::string& error)
+{
+    return "transport-sheet: " + error +
+           "; использование: transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B] [--step K] "
+           "[--filter F]... [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
+}
+
+std::string SheetCommand(const SheetInvocation& invocation)
+{
+    const SheetSettings& settings = invocation.settings;
+    std::string command = "transport-sheet --seed " + std::to_string(settings.seed) + " --count " +
+                          std::to_string(settings.count) + " --costs " + RangeText(settings.costs) + " --amounts " +
+                          RangeText(settings.amounts) + " --step " + std::to_string(settings.step);
+    for (const Filter& filter : settings.filters) command += " --filter " + FilterName(filter);
+    return command + " --format " + FormatName(invocation.format);
+}
+
+const char* Extension(Format format)
+{
+    return format == Format::Text ? "txt" : FormatName(format);
+}
+
+const char SheetHelpText[] = R"(transport-sheet пишет варианты транспортной задачи 3 × 4 для класса и ответы
+к ним. PREFIX-sheet.EXT — условия, «Вариант 1» … «Вариант N», каждое на своей
+странице. PREFIX-key.EXT — для каждого варианта план северо-западного угла и
+его стоимость, решение методом потенциалов по шагам, оптимальный план и его
+стоимость, единствен ли он (если нет — другой оптимальный план) и стоимость,
+на которой останавливается метод программы, с выводом. Те же аргументы дают
+те же файлы.
+
+Вызов:
+  transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B]
+                  [--step K] [--filter F]... [--format text|html|pdf|json]
+                  [--output PREFIX]
+  transport-sheet --help | --version
+
+  --seed S        начало генератора, от 0 до 4294967295 (1)
+  --count N       число вариантов, от 1 до 1000 (20)
+  --costs A..B    стоимости доставки от A до B, от -32768 до 32767 (1..9)
+  --amounts A..B  запасы и потребности от A до B, от 0 до 32767 (10..300)
+  --step K        запасы и потребности кратны K, от 1 до 32767 (10)
+  --filter F      брать только варианты, для которых верно F; фильтры можно
+                  повторять, варианты проходят все
+  --format X      text (UTF-8), html (одна страница), pdf (A4) или json (pdf)
+  --output PREFIX начало имён файлов, может содержать папку (variants)
+  --help, -h      эта справка
+  --version       версия программы
+
+Фильтры:
+  degenerate-start    план северо-западного угла вырожденный (занято меньше 6
+                      клеток)
+  regular-start       план северо-западного угла занимает 6 клеток
+  method-optimal      метод программы доходит до наименьшей стоимости
+  method-not-optimal  метод программы останавливается выше неё
+  unique-optimum      оптимальный план единственный
+  several-optima      оптимальных планов несколько
+  min-steps=K         метод потенциалов от плана северо-западного угла делает
+                      не меньше K шагов
+  max-steps=K         не больше K шагов
+
+Стоимости выбираются равномерно из A..B. Запасы и потребности — из чисел,
+кратных шагу, в A..B: каждое равномерно среди тех, при которых суммы запасов
+и потребностей ещё могут совпасть; последняя потребность — остаток. Диапазон,
+в котором нет чисел, кратных шагу, или в котором суммы трёх запасов и четырёх
+потребностей не могут совпасть, — ошибка вызова. Все варианты разные. Если
+10000 задач подряд не дали нового варианта, прошедшего фильтры, программа
+называет фильтр, который ни одна из них не прошла, и завершается с кодом 2.
+
+JSON: массив {"variant": k, "problem": {"costs": …, "stocks": …, "needs": …}};
+в ответах у каждого варианта ещё "solution" — отчёт transport-solve --json.
+
+Коды возврата: 0 — файлы записаны, 1 — файл не записан, 2 — неверный вызов или
+фильтры невыполнимы.
+)";

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "variants.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What transport-sheet is asked to do.
+struct SheetInvocation {
+    enum class Action { Write, Help, Version };
+    enum class Format { Text, Html, Pdf, Json };
+    Action action = Action::Write;
+    SheetSettings settings;
+    Format format = Format::Pdf;
+    std::string prefix = "variants";  // the files are PREFIX-sheet.EXT and PREFIX-key.EXT
+};
+
+// Reads the arguments that follow the program's name; nullopt on bad usage,
+// the reason in `error`: an unknown option, an option given twice (but
+// --filter) or without its value, a value that is not one, costs or amounts
+// that RangeError refuses.
+std::optional<SheetInvocation> ParseSheetCommandLine(const std::vector<std::string>& arguments, std::string& error);
+
+// The one line printed on bad usage, from the reason that the parser gave.
+std::string SheetUsageLine(const std::string& error);
+
+// The command line that writes the same files again, every setting spelt out
+// but the prefix.
+std::string SheetCommand(const SheetInvocation& invocation);
+
+// "txt", "html", "pdf" or "json".
+const char* Extension(SheetInvocation::Format format);
+
+// What --help prints.
+extern const char SheetHelpText[];

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "calculation_report.h"
+#include "potentials.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The variants of a worksheet: problems drawn from a seed, each solved as the
+// window's Calculate solves it and by the method of potentials from its
+// northwest-corner plan, and kept when they pass the filters asked for.
+
+// Numbers from `low` to `high`, both included.
+struct NumberRange {
+    int32_t low = 0, high = 0;
+    bool operator==(const NumberRange&) const = default;
+};
+
+// A condition on a variant.
+struct Filter {
+    enum class Kind {
+        DegenerateStart,   // the northwest plan has fewer than 6 occupied cells
+        RegularStart,      // it has 6
+        MethodOptimal,     // the program's method stops at the least cost
+        MethodNotOptimal,  // it stops above it
+        UniqueOptimum,     // one plan alone has the least cost
+        SeveralOptima,     // more than one has
+        MinSteps,          // the method of potentials from the northwest plan takes at least `steps` steps
+        MaxSteps,          // at most `steps`
+    };
+    Kind kind = Kind::DegenerateStart;
+    int steps = 0;
+    bool operator==(const Filter&) const = default;
+};
+
+// The filter's name on the command line: "degenerate-start", "min-steps=3".
+std::string FilterName(const Filter& filter);
+// The filter that `name` names; nullopt for none.
+std::optional<Filter> ParseFilter(const std::string& name);
+
+struct SheetSettings {
+    uint32_t seed = 1;
+    int count = 20;
+    NumberRange costs{1, 9};
+    NumberRange amounts{10, 300};  // stocks and needs are multiples of `step` in it
+    int step = 10;
+    std::vector<Filter> filters;
+};
+
+// The most variants a sheet has, and the draws in a row that may fail the
+// filters (or repeat a variant taken) before the search gives up: about a
+// second's work.
+constexpr int MaxVariants = 1000;
+constexpr int MaxFailedDraws = 10000;
+
+// Why no variant can have the costs and amounts of `settings`, in one line;
+// empty when they can: the costs within -32768..32767, the amounts within
+// 0..32767 with a multiple of the step in them, and 3 stocks and 4 needs from
+// them that can have the same total.
+std::string RangeError(const SheetSettings& settings);
+
+struct Variant {
+    std::shared_ptr<const CalculationReport> report;  // Calculate's, with the verdict
+    PotentialsSolution potentials;                    // from the northwest plan
+};
+
+bool Meets(const Variant& variant, const Filter& filter);
+
+// The variants, all different, that the settings give: every one the same for
+// the same settings. A problem draws its 12 costs row by row uniformly from
+// the costs' range, then its 3 stocks and 4 needs, each uniformly from the
+// multiples of the step in the amounts' range that still let the stocks and
+// the needs have the same total; the last need takes what is left. nullopt,
+// with the reason in `error`, when the ranges cannot be met (RangeError) or
+// MaxFailedDraws draws in a row gave no new variant that passes the filters:
+// the error then names the filters that none of those draws passed.
+std::optional<std::vector<Variant>> MakeVariants(const SheetSettings& settings, std::string& error);
