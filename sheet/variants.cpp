@@ -87,22 +87,6 @@ Problem DrawProblem(const SheetSettings& settings, Levels levels)
     return problem;
 }
 
-// The problem through the form's boxes, as the window solves it.
-Variant Solve(const Problem& problem)
-{
-    TextBoxes boxes;
-    for (int i = 1; i <= 3; ++i) {
-        boxes.Box(StockBox(i)) = IntToStr(problem.Supply[i]);
-        for (int j = 1; j <= 4; ++j) boxes.Box(CostBox(i, j)) = IntToStr(problem.Cost[i][j]);
-    }
-    for (int j = 1; j <= 4; ++j) boxes.Box(NeedBox(j)) = IntToStr(problem.Demand[j]);
-    Calculate(boxes);
-    Variant variant;
-    variant.report = boxes.Report();
-    variant.potentials = *SolveByPotentials(problem, variant.report->record.NorthWestPlan);
-    return variant;
-}
-
 using Numbers = std::array<int16_t, ProblemNumbers>;
 
 Numbers NumbersOf(const Problem& problem)
@@ -197,6 +181,21 @@ std::string RangeError(const SheetSettings& settings)
     return {};
 }
 
+Variant SolveVariant(const Problem& problem)
+{
+    TextBoxes boxes;
+    for (int i = 1; i <= 3; ++i) {
+        boxes.Box(StockBox(i)) = IntToStr(problem.Supply[i]);
+        for (int j = 1; j <= 4; ++j) boxes.Box(CostBox(i, j)) = IntToStr(problem.Cost[i][j]);
+    }
+    for (int j = 1; j <= 4; ++j) boxes.Box(NeedBox(j)) = IntToStr(problem.Demand[j]);
+    Calculate(boxes);
+    Variant variant;
+    variant.report = boxes.Report();
+    variant.potentials = *SolveByPotentials(problem, variant.report->record.NorthWestPlan);
+    return variant;
+}
+
 bool Meets(const Variant& variant, const Filter& filter)
 {
     const size_t steps = variant.potentials.Steps.size();
@@ -226,7 +225,7 @@ std::optional<std::vector<Variant>> MakeVariants(const SheetSettings& settings, 
     std::vector<int> passed(settings.filters.size());
     int passedAll = 0, failed = 0;
     while (variants.size() < size_t(settings.count)) {
-        Variant variant = Solve(DrawProblem(settings, levels));
+        Variant variant = SolveVariant(DrawProblem(settings, levels));
         bool passes = true;
         for (size_t k = 0; k < settings.filters.size(); ++k) {
             const bool meets = Meets(variant, settings.filters[k]);

@@ -67,6 +67,11 @@ struct Variant {
     PotentialsSolution potentials;                    // from the northwest plan
 };
 
+// The problem solved through the form's boxes, as the window solves it, and
+// by the method of potentials from its northwest plan. The problem must be
+// one that Calculate accepts.
+Variant SolveVariant(const Problem& problem);
+
 bool Meets(const Variant& variant, const Filter& filter);
 
 // The variants, all different, that the settings give: every one the same for

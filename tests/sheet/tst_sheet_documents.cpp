@@ -1,0 +1,245 @@
+// The worksheet and its key made of report lines, and the renderer that turns
+// a document into text, HTML and PDF.
+#include "carried_fonts.h"
+#include "document.h"
+#include "known_problems.h"
+#include "sheet_documents.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Costs with two optimal plans: A3B1 has the estimate 0 in the last table,
+// and its cycle moves 10 units.
+constexpr Numbers SeveralOptimaData{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 50, 50, 50, 60, 30, 40, 20};
+
+QStringList Lines(const std::vector<ReportLine>& lines)
+{
+    QStringList texts;
+    for (const ReportLine& line : lines) texts << QString::fromStdString(line.text);
+    return texts;
+}
+
+QStringList KeyLines(const Numbers& numbers)
+{
+    const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(numbers))}, "transport-sheet --seed 7");
+    return Lines(key.sections.at(0).lines);
+}
+
+// The lines from the first that starts with `first`, `count` of them.
+QStringList Block(const QStringList& lines, const QString& first, qsizetype count)
+{
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (lines[k].startsWith(first)) return lines.mid(k, count);
+    return {};
+}
+
+Document SmallDocument()
+{
+    return {"Заголовок & <файл>",
+            {{"Вступление", true}, {"строка <1>"}},
+            {{"Вариант 1", {{"Часть", true}, {"a  b"}, {""}, {"c"}, {""}, {"Другая", true}, {""}, {"d"}}},
+             {"Вариант 2", {{"e"}}}}};
+}
+
+// The PDF's objects where its cross-reference table says they are, and the
+// table where "startxref" says.
+bool OffsetsHold(const QByteArray& pdf)
+{
+    const qsizetype table = pdf.lastIndexOf("\nxref\n0 ") + 1;
+    const qsizetype startxref = pdf.lastIndexOf("startxref\n") + 10;
+    if (pdf.mid(startxref, pdf.indexOf('\n', startxref) - startxref).trimmed().toLongLong() != table) {
+        qWarning("startxref does not point at the table");
+        return false;
+    }
+    const qsizetype entries = pdf.indexOf('\n', table + 5) + 1;
+    const int count = pdf.mid(table + 7, entries - table - 8).toInt();
+    for (int k = 1; k < count; ++k) {
+        const qsizetype offset = pdf.mid(entries + 20 * k, 10).toLongLong();
+        if (!pdf.mid(offset).startsWith(QByteArray::number(k) + " 0 obj")) {
+            qWarning("object %d is not at %lld", k, qlonglong(offset));
+            return false;
+        }
+    }
+    return count > 1;
+}
+
+}  // namespace
+
+class TestSheetDocuments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LoadCarriedFonts(); }
+
+    // The default example from its northwest plan: the first table of
+    // potentials and estimates worked by hand, four steps to 1380.
+    void keyOfTheDefaultExample()
+    {
+        const QStringList lines = KeyLines(DefaultData);
+        QCOMPARE(Block(lines, "Базисные клетки:", 6), QStringList({
+            "Базисные клетки: A1B1, A1B2, A2B2, A2B3, A3B3, A3B4.",
+            "              B1   B2   B3   B4    u",
+            "A1             ·    ·    2    3    0",
+            "A2            -1    ·    ·   -3    3",
+            "A3            -1   -5    ·    ·    4",
+            "v              2    3   -1    2",
+        }));
+        QCOMPARE(Block(lines, "Шаг 1.", 3), QStringList({
+            "Шаг 1. В базис вводится клетка A3B2 с наименьшей оценкой Δ = -5.",
+            "Цикл +A3B2 -A2B2 +A2B3 -A3B3, θ = 60.",
+            "Из базиса выводится клетка A3B3; стоимость 2420 - 5 × 60 = 2120 у.е.",
+        }));
+        QVERIFY(Block(lines, "Шаг 5.", 1).isEmpty());
+        QCOMPARE(Block(lines, "Все оценки", 1), QStringList{"Все оценки неотрицательны: план после шага 4 оптимален."});
+        QCOMPARE(Block(lines, "Оптимальный план", 8), QStringList({
+            "Оптимальный план",
+            "              B1   B2   B3   B4  Запасы",
+            "A1           230    –   20    –     250",
+            "A2             –    –   20  160     180",
+            "A3             –  120  100    –     220",
+            "Потребность  230  120  140  160     650",
+            "Общая стоимость доставки = 1380 у.е.",
+            "Оптимальный план единственный.",
+        }));
+        QCOMPARE(lines.mid(lines.size() - 2), QStringList({
+            "Метод программы останавливается на стоимости 1380 у.е. (сдвигов: 4).",
+            "План оптимален: дешевле доставить нельзя.",
+        }));
+    }
+
+    // The degenerate example: zero cells in the basis, steps by Bland's rule
+    // that move nothing, the optimum 600 where the method stops at 1250.
+    void keyOfTheDegenerateExample()
+    {
+        const QStringList lines = KeyLines(DegenerateData);
+        QVERIFY(lines.contains("План вырожденный: нулевая поставка в клетках A1B3, A2B3."));
+        QCOMPARE(Block(lines, "Шаг 3.", 4), QStringList({
+            "Шаг 3. В базис вводится клетка A1B2 с оценкой Δ = -2, первая по порядку с",
+            "отрицательной оценкой (правило Бленда: шаг с наименьшей оценкой дал бы θ = 0).",
+            "Цикл +A1B2 -A2B2 +A2B3 -A1B3, θ = 0.",
+            "Из базиса выводится клетка A1B3; при θ = 0 поставки и стоимость не меняются.",
+        }));
+        // A zero cell of the basis is written 0 in the plan, an empty cell a dash.
+        QCOMPARE(Block(lines, "A1           100    0", 2),
+                 QStringList({"A1           100    0    –    –     100", "A2             –    0   50   50     100"}));
+        QVERIFY(lines.contains("Общая стоимость доставки = 600 у.е."));
+        QCOMPARE(Block(lines, "Метод программы", 3), QStringList({
+            "Метод программы останавливается на стоимости 1250 у.е. (сдвигов: 0).",
+            "План не оптимален: наименьшая стоимость доставки = 600 у.е.",
+            "Метод остановился на 650 у.е. выше, потому что:",
+        }));
+    }
+
+    void keyWithSeveralOptima()
+    {
+        const QStringList lines = KeyLines(SeveralOptimaData);
+        const QStringList optimum = Block(lines, "Оптимальный план", 7);
+        const QStringList other = Block(lines, "Оптимальный план не единственный", 6);
+        QCOMPARE(other.size(), 6);
+        QCOMPARE(other[0], "Оптимальный план не единственный, вот другой с той же стоимостью:");
+        QCOMPARE(other[1], optimum[1]);  // the same header
+        QCOMPARE(other[5], optimum[5]);  // the same needs
+        QVERIFY(other.mid(2, 3) != optimum.mid(2, 3));
+    }
+
+    void keyOpensWithTheCommand()
+    {
+        const std::string command = "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10 "
+                                    "--filter degenerate-start --filter method-not-optimal --format pdf";
+        const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DefaultData))}, command);
+        QCOMPARE(Lines(key.opening), QStringList({
+            "Ответы к вариантам транспортной задачи",
+            "Те же варианты и ответы даёт команда:",
+            "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10",
+            "    --filter degenerate-start --filter method-not-optimal --format pdf",
+        }));
+        QVERIFY(key.opening[0].heading);
+        QCOMPARE(key.sections[0].title, "Вариант 1");
+    }
+
+    void sheetHasTheProblemsAndTheTask()
+    {
+        const Document sheet = SheetDocument({SolveVariant(ProblemFromNumbers(DefaultData)),
+                                              SolveVariant(ProblemFromNumbers(DegenerateData))});
+        QCOMPARE(sheet.sections.size(), size_t(2));
+        QCOMPARE(sheet.sections[1].title, "Вариант 2");
+        QCOMPARE(Lines(sheet.sections[1].lines), QStringList({
+            "Условие задачи",
+            "              B1   B2   B3   B4  Запасы",
+            "A1             2    3    1    5     100",
+            "A2             4    6    2    2     100",
+            "A3             5    2    3    6     100",
+            "Потребность  100  100   50   50     300",
+            "",
+            TaskText,
+        }));
+        QVERIFY(sheet.opening.empty());
+    }
+
+    void text()
+    {
+        QCOMPARE(QString::fromStdString(DocumentText(SmallDocument())),
+                 "Вступление\nстрока <1>\n\nВариант 1\n\nЧасть\na  b\n\nc\n\nДругая\n\nd\n\n\nВариант 2\n\ne\n");
+    }
+
+    void html()
+    {
+        const QString html = QString::fromStdString(DocumentHtml(SmallDocument()));
+        QVERIFY(html.startsWith("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                "<title>Заголовок &amp; &lt;файл&gt;</title>\n"));
+        QVERIFY(html.contains("<div class=\"opening\">\n<h2>Вступление</h2>\n<pre>строка &lt;1&gt;</pre>\n</div>\n"));
+        // One block for the lines between two headings, blank lines at its
+        // edges left to the headings' margins.
+        QVERIFY(html.contains("<div class=\"section\">\n<h1>Вариант 1</h1>\n<h2>Часть</h2>\n<pre>a  b\n\nc</pre>\n"
+                              "<h2>Другая</h2>\n<pre>d</pre>\n</div>\n"));
+        QVERIFY(html.contains("<div class=\"section new-page\">\n<h1>Вариант 2</h1>\n<pre>e</pre>\n</div>\n"));
+        QVERIFY(html.contains(".new-page { page-break-before: always; break-before: page; }"));
+        // Nothing outside the file.
+        QVERIFY(!html.contains(QRegularExpression("src=|href=|url\\(|@import")));
+    }
+
+    // The fixed-pitch lines at 10 pt while 80 characters fit the line (of
+    // Liberation Mono's 0.6 em each), smaller for a longer line.
+    void htmlFitsTheLongestLine_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<double>("lineWidth");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("80 on A4") << 80 << 481.89 << "font-size: 10.0pt;";
+        QTest::newRow("120 on A4") << 120 << 481.89 << "font-size: 6.6pt;";
+        QTest::newRow("100 on letter") << 100 << 468.0 << "font-size: 7.7pt;";
+    }
+
+    void htmlFitsTheLongestLine()
+    {
+        QFETCH(int, characters);
+        QFETCH(double, lineWidth);
+        QFETCH(QString, size);
+        // Characters, not bytes; headings are not in the fixed-pitch font.
+        const std::string line = std::string(size_t(characters - 1), 'x') + "ж";
+        const Document document{"", {}, {{"", {{line}, {"Заголовок " + line + line, true}}}}};
+        const QString html = QString::fromStdString(DocumentHtml(document, lineWidth));
+        QVERIFY2(html.contains("monospace; " + size), qPrintable(html));
+    }
+
+    // The PDF without the date that Qt's writer puts in, its objects where the
+    // cross-reference table says, a page for each section, and the same bytes
+    // from the same document.
+    void pdf()
+    {
+        const QByteArray pdf = DocumentPdf(SmallDocument());
+        QVERIFY(pdf.startsWith("%PDF-1.4\n"));
+        QVERIFY(pdf.endsWith("%%EOF\n"));
+        QVERIFY(!pdf.contains("/CreationDate"));
+        QVERIFY(pdf.contains("/Title (\xfe\xff"));
+        QVERIFY(OffsetsHold(pdf));
+        QCOMPARE(pdf.count("/Type /Page\n"), 2);
+        QVERIFY(!pdf.contains("DejaVu"));
+        QCOMPARE(DocumentPdf(SmallDocument()), pdf);
+    }
+};
+
+QTEST_MAIN(TestSheetDocuments)
+#include "tst_sheet_documents.moc"

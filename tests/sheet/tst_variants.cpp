@@ -1,0 +1,279 @@
+// The variants of a worksheet: every variant within its ranges and balanced,
+// each filter held against a check of its own written apart from it, the
+// search that gives up on filters that cannot be met, and the same variants
+// from the same settings.
+#include "basic_plans.h"
+
+#include "calculation_report.h"
+#include "variants.h"
+
+#include <QTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(SheetSettings)
+Q_DECLARE_METATYPE(Filter)
+
+namespace {
+
+SheetSettings Settings(NumberRange costs, NumberRange amounts, int step, int count = 30)
+{
+    SheetSettings settings;
+    settings.count = count;
+    settings.costs = costs;
+    settings.amounts = amounts;
+    settings.step = step;
+    return settings;
+}
+
+SheetSettings Filtered(std::vector<Filter> filters, int count = 30)
+{
+    SheetSettings settings;
+    settings.count = count;
+    settings.filters = std::move(filters);
+    return settings;
+}
+
+std::vector<Variant> Make(const SheetSettings& settings)
+{
+    std::string error;
+    auto variants = MakeVariants(settings, error);
+    if (!variants) qFatal("no variants: %s", error.c_str());
+    return std::move(*variants);
+}
+
+// The northwest-corner rule, walked on its own.
+int NorthWestCells(const Problem& problem)
+{
+    int64_t supply[4], demand[5];
+    std::copy(problem.Supply, problem.Supply + 4, supply);
+    std::copy(problem.Demand, problem.Demand + 5, demand);
+    int cells = 0;
+    for (int i = 1, j = 1; i <= 3 && j <= 4;) {
+        const int64_t amount = std::min(supply[i], demand[j]);
+        cells += amount > 0;
+        supply[i] -= amount;
+        demand[j] -= amount;
+        if (supply[i] == 0 && i < 3)
+            ++i;
+        else
+            ++j;
+    }
+    return cells;
+}
+
+// The condition each filter names, checked with the basic plans of
+// basic_plans.h for the optimum and its uniqueness.
+bool Holds(const Filter& filter, const Variant& variant)
+{
+    const Problem& problem = variant.report->problem;
+    const int64_t methodCost = variant.report->record.FinalCost;
+    const size_t steps = variant.potentials.Steps.size();
+    switch (filter.kind) {
+    case Filter::Kind::DegenerateStart: return NorthWestCells(problem) < 6;
+    case Filter::Kind::RegularStart: return NorthWestCells(problem) == 6;
+    case Filter::Kind::MethodOptimal: return methodCost == LeastBasicCost(problem);
+    case Filter::Kind::MethodNotOptimal: return methodCost > LeastBasicCost(problem);
+    case Filter::Kind::UniqueOptimum: return OptimalCorners(problem) == 1;
+    case Filter::Kind::SeveralOptima: return OptimalCorners(problem) > 1;
+    case Filter::Kind::MinSteps: return steps >= size_t(filter.steps);
+    case Filter::Kind::MaxSteps: return steps <= size_t(filter.steps);
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestVariants : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withinRangesAndBalanced_data()
+    {
+        QTest::addColumn<SheetSettings>("settings");
+        QTest::newRow("defaults") << SheetSettings{};
+        QTest::newRow("negative costs, step 7 off both ends") << Settings({-20, -5}, {3, 100}, 7);
+        QTest::newRow("the whole 16-bit range, step 1") << Settings({INT16_MIN, INT16_MAX}, {0, INT16_MAX}, 1);
+        QTest::newRow("large steps") << Settings({0, 99}, {0, 32000}, 8000);
+        // 3 x 40 = 4 x 30: only one total, every stock 40 and every need 30.
+        QTest::newRow("one total only") << Settings({1, 200}, {30, 40}, 10);
+        QTest::newRow("one number only") << Settings({1, 9}, {0, 0}, 5, 9);
+    }
+
+    void withinRangesAndBalanced()
+    {
+        QFETCH(SheetSettings, settings);
+        const std::vector<Variant> variants = Make(settings);
+        QCOMPARE(int(variants.size()), settings.count);
+        std::set<std::vector<int>> seen;
+        for (const Variant& variant : variants) {
+            const Problem& p = variant.report->problem;
+            std::vector<int> numbers;
+            int64_t stocks = 0, needs = 0;
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 4; ++j) {
+                    QVERIFY(p.Cost[i][j] >= settings.costs.low && p.Cost[i][j] <= settings.costs.high);
+                    numbers.push_back(p.Cost[i][j]);
+                }
+            auto amount = [&](int16_t value) {
+                numbers.push_back(value);
+                return value >= settings.amounts.low && value <= settings.amounts.high && value % settings.step == 0;
+            };
+            for (int i = 1; i <= 3; ++i) {
+                QVERIFY(amount(p.Supply[i]));
+                stocks += p.Supply[i];
+            }
+            for (int j = 1; j <= 4; ++j) {
+                QVERIFY(amount(p.Demand[j]));
+                needs += p.Demand[j];
+            }
+            QCOMPARE(stocks, needs);
+            QCOMPARE(variant.report->total, stocks);
+            seen.insert(numbers);
+        }
+        QCOMPARE(seen.size(), variants.size());
+    }
+
+    // Every value of a range turns up, so that no end is left out.
+    void drawsEveryValue()
+    {
+        const std::vector<Variant> variants = Make(Settings({-2, 2}, {0, 30}, 10, 40));
+        std::set<int> costs, amounts;
+        for (const Variant& variant : variants) {
+            const Problem& p = variant.report->problem;
+            for (int i = 1; i <= 3; ++i) {
+                amounts.insert(p.Supply[i]);
+                for (int j = 1; j <= 4; ++j) costs.insert(p.Cost[i][j]);
+            }
+            for (int j = 1; j <= 4; ++j) amounts.insert(p.Demand[j]);
+        }
+        QCOMPARE(costs, (std::set<int>{-2, -1, 0, 1, 2}));
+        QCOMPARE(amounts, (std::set<int>{0, 10, 20, 30}));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<Filter>("filter");
+        QTest::newRow("degenerate-start") << Filter{Filter::Kind::DegenerateStart};
+        QTest::newRow("regular-start") << Filter{Filter::Kind::RegularStart};
+        QTest::newRow("method-optimal") << Filter{Filter::Kind::MethodOptimal};
+        QTest::newRow("method-not-optimal") << Filter{Filter::Kind::MethodNotOptimal};
+        QTest::newRow("unique-optimum") << Filter{Filter::Kind::UniqueOptimum};
+        QTest::newRow("several-optima") << Filter{Filter::Kind::SeveralOptima};
+        QTest::newRow("min-steps=4") << Filter{Filter::Kind::MinSteps, 4};
+        QTest::newRow("max-steps=1") << Filter{Filter::Kind::MaxSteps, 1};
+    }
+
+    // Each filter keeps only the variants that meet its condition; without it
+    // the same seed draws some that do not, so the filter does something.
+    void filters()
+    {
+        QFETCH(Filter, filter);
+        const std::vector<Variant> filtered = Make(Filtered({filter}));
+        for (const Variant& variant : filtered) QVERIFY(Holds(filter, variant));
+        // The bound of a count of steps is among those taken.
+        if (filter.kind == Filter::Kind::MinSteps || filter.kind == Filter::Kind::MaxSteps)
+            QVERIFY(std::any_of(filtered.begin(), filtered.end(), [&filter](const Variant& v) {
+                return v.potentials.Steps.size() == size_t(filter.steps);
+            }));
+        const std::vector<Variant> unfiltered = Make(Filtered({}, 100));
+        QVERIFY(std::any_of(unfiltered.begin(), unfiltered.end(),
+                            [&filter](const Variant& v) { return !Holds(filter, v); }));
+    }
+
+    void filtersTogether()
+    {
+        const std::vector<Filter> filters{{Filter::Kind::DegenerateStart},
+                                          {Filter::Kind::MethodNotOptimal},
+                                          {Filter::Kind::MinSteps, 2}};
+        for (const Variant& variant : Make(Filtered(filters, 10)))
+            for (const Filter& filter : filters) QVERIFY(Holds(filter, variant));
+    }
+
+    // The steps are those of the method of potentials from the northwest plan.
+    void stepsStartAtTheNorthwestPlan()
+    {
+        for (const Variant& variant : Make(Filtered({{Filter::Kind::MinSteps, 1}}, 10))) {
+            QCOMPARE(variant.potentials.Start, variant.report->record.NorthWestPlan);
+            QCOMPARE(variant.potentials.Last().Cost, LeastBasicCost(variant.report->problem));
+        }
+    }
+
+    void filterNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        for (const char* name : {"degenerate-start", "regular-start", "method-optimal", "method-not-optimal",
+                                 "unique-optimum", "several-optima", "min-steps=0", "max-steps=12"})
+            QTest::newRow(name) << QString(name) << true;
+        for (const char* name : {"", "degenerate", "min-steps", "min-steps=", "min-steps=-1", "min-steps=+1",
+                                 "max-steps=1x", "unique-optimum=1", "min-steps=99999999999"})
+            QTest::newRow(name) << QString(name) << false;
+    }
+
+    void filterNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        const std::optional<Filter> filter = ParseFilter(name.toStdString());
+        QCOMPARE(filter.has_value(), valid);
+        if (filter) QCOMPARE(QString::fromStdString(FilterName(*filter)), name);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<SheetSettings>("settings");
+        QTest::addColumn<QString>("error");
+        SheetSettings equalCosts = Settings({5, 5}, {10, 300}, 10);
+        equalCosts.filters = {{Filter::Kind::MethodNotOptimal}};
+        QTest::newRow("equal costs, method-not-optimal") << equalCosts << "не прошла фильтр method-not-optimal";
+        QTest::newRow("degenerate-start with regular-start")
+            << Filtered({{Filter::Kind::DegenerateStart}, {Filter::Kind::RegularStart}})
+            << "все фильтры сразу: degenerate-start, regular-start";
+        QTest::newRow("more steps than ever")
+            << Filtered({{Filter::Kind::UniqueOptimum}, {Filter::Kind::MinSteps, 40}})
+            << "не прошла фильтр min-steps=40";
+        QTest::newRow("too few different problems")
+            << Settings({5, 5}, {10, 20}, 10, 1000) << "разных вариантов в этих диапазонах найдено: 21";
+        QTest::newRow("no multiple of the step") << Settings({1, 9}, {5, 9}, 10) << "нет чисел, кратных шагу";
+        QTest::newRow("totals that cannot balance")
+            << Settings({1, 9}, {100, 120}, 10) << "не больше 360, а 4 потребности не меньше 400";
+        QTest::newRow("costs the wrong way round") << Settings({9, 1}, {10, 300}, 10) << "--costs 9..1";
+        QTest::newRow("costs beyond 16 bits") << Settings({1, 32768}, {10, 300}, 10) << "--costs 1..32768";
+        QTest::newRow("negative amounts") << Settings({1, 9}, {-10, 300}, 10) << "--amounts -10..300";
+        QTest::newRow("step 0") << Settings({1, 9}, {10, 300}, 0) << "--step 0";
+    }
+
+    void refused()
+    {
+        QFETCH(SheetSettings, settings);
+        QFETCH(QString, error);
+        std::string reason;
+        QVERIFY(!MakeVariants(settings, reason));
+        QVERIFY2(QString::fromStdString(reason).contains(error), reason.c_str());
+    }
+
+    void sameSeedSameVariants()
+    {
+        SheetSettings settings = Filtered({{Filter::Kind::SeveralOptima}}, 10);
+        const std::vector<Variant> first = Make(settings), again = Make(settings);
+        settings.seed = 2;
+        const std::vector<Variant> other = Make(settings);
+        auto numbers = [](const std::vector<Variant>& variants) {
+            std::vector<std::vector<int16_t>> all;
+            for (const Variant& v : variants) {
+                const Problem& p = v.report->problem;
+                std::vector<int16_t> n(&p.Cost[0][0], &p.Cost[0][0] + 20);
+                n.insert(n.end(), p.Supply, p.Supply + 4);
+                n.insert(n.end(), p.Demand, p.Demand + 5);
+                all.push_back(n);
+            }
+            return all;
+        };
+        QCOMPARE(numbers(again), numbers(first));
+        QVERIFY(numbers(other) != numbers(first));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVariants)
+#include "tst_variants.moc"
