@@ -29,10 +29,12 @@ struct Document {
 std::string DocumentText(const Document& document);
 
 // One HTML page with nothing outside it: headings in Liberation Sans, the
-// lines in Liberation Mono, each section on a new page when printed. The
-// fixed-pitch size is the largest up to 10 pt at which the longest line fits
-// `lineWidth` points, by default an A4 page's width inside margins of 20 mm.
+// lines in Liberation Mono, each section on a new page when printed, and the
+// sections parted by a rule on screen. The fixed-pitch size is the largest up
+// to 10 pt at which the longest line fits an A4 page inside margins of 20 mm.
 std::string DocumentHtml(const Document& document);
+// The page that PaintDocument lays out, for lines `lineWidth` points wide: the
+// same but for the screen's style, which Qt would apply to the pages too.
 std::string DocumentHtml(const Document& document, double lineWidth);
 
 // Lays the document out on the pages of `device`, a PDF writer or a printer,

@@ -52,7 +52,8 @@ double MonoSize(const Document& document, double lineWidth)
 }
 
 // Qt's HTML takes margins in pixels only, and a heading's size only by name.
-std::string Style(double monoSize)
+// It lays pages out by the screen's style, so that one goes to browsers alone.
+std::string Style(double monoSize, bool forBrowsers)
 {
     return std::string("<style>\n"
                        "body { font-family: \"") + SansFamily + "\", Arial, sans-serif; font-size: 11pt; }\n"
@@ -61,11 +62,12 @@ std::string Style(double monoSize)
            "pre { font-family: \"" + MonoFamily + "\", \"Courier New\", monospace; font-size: " +
            Points(monoSize) + "; margin-top: 0; margin-bottom: 0; }\n"
            "@page { size: A4; margin: 20mm; }\n"
-           ".new-page { page-break-before: always; break-before: page; }\n"
-           "@media screen {\n"
-           "  body { max-width: 50em; margin: 2em auto; }\n"
-           "  .new-page { border-top: 1px solid #999; margin-top: 2em; padding-top: 1em; }\n"
-           "}\n"
+           ".new-page { page-break-before: always; break-before: page; }\n" +
+           (forBrowsers ? "@media screen {\n"
+                          "  body { max-width: 50em; margin: 2em auto; }\n"
+                          "  .new-page { border-top: 1px solid #999; margin-top: 2em; padding-top: 1em; }\n"
+                          "}\n"
+                        : "") +
            "</style>\n";
 }
 
@@ -96,17 +98,10 @@ void AddLines(std::string& html, const std::vector<ReportLine>& lines)
     closeRun();
 }
 
-}  // namespace
-
-std::string DocumentHtml(const Document& document)
-{
-    return DocumentHtml(document, A4LineWidth);
-}
-
-std::string DocumentHtml(const Document& document, double lineWidth)
+std::string Page(const Document& document, double lineWidth, bool forBrowsers)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       Escaped(document.title) + "</title>\n" + Style(MonoSize(document, lineWidth)) +
+                       Escaped(document.title) + "</title>\n" + Style(MonoSize(document, lineWidth), forBrowsers) +
                        "</head>\n<body>\n";
     if (!document.opening.empty()) {
         html += "<div class=\"opening\">\n";
@@ -121,4 +116,16 @@ std::string DocumentHtml(const Document& document, double lineWidth)
         html += "</div>\n";
     }
     return html + "</body>\n</html>\n";
+}
+
+}  // namespace
+
+std::string DocumentHtml(const Document& document)
+{
+    return Page(document, A4LineWidth, true);
+}
+
+std::string DocumentHtml(const Document& document, double lineWidth)
+{
+    return Page(document, lineWidth, false);
 }

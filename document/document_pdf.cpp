@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QTextDocument>
 
@@ -56,8 +59,30 @@ void PaintDocument(const Document& document, QPagedPaintDevice& device)
     text.setDocumentMargin(0);
     text.setDefaultFont(QFont(SansFamily, 11));
     text.setHtml(QString::fromStdString(DocumentHtml(document, page.paintRect(QPageLayout::Point).width())));
-    text.setPageSize(page.paintRectPixels(device.logicalDpiX()).size());
-    text.print(&device);
+    const QSizeF size = page.paintRectPixels(device.logicalDpiX()).size();
+    text.setPageSize(size);
+
+    // Page by page as QTextDocument::print does, but with the clip a pixel
+    // inside the page: a line that begins where the page ends belongs to the
+    // next, and would otherwise be written into this page's text as well,
+    // out of sight but there for a search or a copy.
+    const QPageRanges ranges = device.pageRanges();
+    QPainter painter(&device);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    bool first = true;
+    for (int number = 1; number <= text.pageCount(); ++number) {
+        if (!ranges.isEmpty() && !ranges.contains(number)) continue;
+        if (!first) device.newPage();
+        first = false;
+        const QRectF view(0, (number - 1) * size.height() + 1, size.width(), size.height() - 2);
+        painter.save();
+        painter.translate(0, -(number - 1) * size.height());
+        painter.setClipRect(view);
+        context.clip = view;
+        text.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
 }
 
 QByteArray DocumentPdf(const Document& document)
