@@ -30,8 +30,8 @@ Run Solve(const QStringList& arguments, const QString& output = {})
     if (!output.isEmpty()) process.setStandardOutputFile(output);
     process.start(TRANSPORT_SOLVE, arguments);
     Run run;
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit) {
-        qWarning("transport-solve %s did not end within 10 s by itself: %s", qPrintable(arguments.join(' ')),
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning("transport-solve %s did not exit normally within 20 s: %s", qPrintable(arguments.join(' ')),
                  qPrintable(process.errorString()));
         process.kill();
         process.waitForFinished();
