@@ -76,7 +76,8 @@ std::optional<std::string> ProblemError(const Invocation& invocation)
     return std::nullopt;
 }
 
-// The help with the limits that the program holds written in.
+// What --help prints; HelpText() writes the program's limits in for @MAX_EXAMPLE@
+// and @COST_LIMIT@.
 const char HelpTemplate[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
 transport по кнопке «Расчитать»: план северо-западного угла улучшается сдвигами
 по циклам пересчёта, пока находится более дешёвый план. Затем план сравнивается
