@@ -14,19 +14,25 @@ deb=transport_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -q DEB_HOST_
 second=$(mktemp -d)
 trap 'rm -rf "$second"' EXIT
 rm -rf build/package build/"$deb"
-# build <folder>: the working tree's files (what git tracks or would track)
-# copied to <folder>/transport with the copy's time as theirs, and built
-# there; the tests ran before.
+# The working tree's files, what git tracks or would track, taken once.
+source=$second/source.tar
+git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf "$source"
+# build <folder>: the files unpacked to <folder>/transport, with the time of
+# unpacking as theirs, and built there; the tests ran before.
 build() {
   mkdir -p "$1/transport"
-  git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xmf - -C "$1/transport"
+  tar -xmf "$source" -C "$1/transport"
   (cd "$1/transport" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -b -us -uc -Jauto >../build.log 2>&1) ||
     { tail -40 "$1/build.log"; echo "package build failed in $1, its log: $1/build.log"; exit 1; }
 }
 build build/package
 build "$second"
-cmp build/package/"$deb" "$second/$deb" ||
-  { echo "two builds differ: build/package/$deb and $second/$deb"; trap - EXIT; exit 1; }
+if ! cmp build/package/"$deb" "$second/$deb"; then
+  diff <(dpkg-deb -I build/package/"$deb" md5sums) <(dpkg-deb -I "$second/$deb" md5sums) || true
+  echo "two builds differ: build/package/$deb and $second/$deb"
+  trap - EXIT
+  exit 1
+fi
 cp build/package/"$deb" build/
 deb=build/$deb
 
