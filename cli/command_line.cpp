@@ -36,6 +36,13 @@ bool TakeOption(const std::vector<std::string>& arguments, size_t& next, Invocat
             invocation.example = *k;
             ++next;
         }
+    } else if (option == "--problem") {
+        if (!invocation.problemFile.empty())
+            error = "--problem дан дважды";
+        else if (next + 1 == arguments.size() || arguments[next + 1].empty())
+            error = "после --problem нужен файл задачи или - (стандартный ввод)";
+        else
+            invocation.problemFile = arguments[++next];
     } else {
         error = "неизвестный ключ " + option;
     }
@@ -60,9 +67,12 @@ std::optional<Invocation> ParseCommandLine(const std::vector<std::string>& argum
         }
     }
     const size_t count = invocation.numbers.size();
-    if (invocation.action == Invocation::Action::Example && count > 0)
-        error = "с --example K числа задачи не нужны";
-    else if (invocation.action == Invocation::Action::Solve && count != InputBoxes)
+    const bool file = !invocation.problemFile.empty();
+    if (invocation.action == Invocation::Action::Example && (count > 0 || file))
+        error = file ? "--example и --problem не даются вместе" : "с --example K числа задачи не нужны";
+    else if (file && count > 0)
+        error = "с --problem числа задачи не нужны: они в файле";
+    else if (invocation.action == Invocation::Action::Solve && !file && count != InputBoxes)
         error = "нужно " + std::to_string(InputBoxes) + " чисел, а дано " + std::to_string(count);
     if (!error.empty()) return std::nullopt;
     return invocation;
@@ -72,7 +82,7 @@ std::string UsageLine(const std::string& error)
 {
     return "transport-solve: " + error +
            "; использование: transport-solve [--json] c11 … c34 s1 s2 s3 n1 … n4 | "
-           "transport-solve [--json] --example K | transport-solve --help";
+           "transport-solve [--json] --example K | transport-solve [--json] --problem FILE | transport-solve --help";
 }
 
 const char HelpText[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
@@ -83,6 +93,7 @@ transport по кнопке «Расчитать»: план северо-зап
 Вызов:
   transport-solve [--json] c11 c12 c13 c14 c21 c22 c23 c24 c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4
   transport-solve [--json] --example K
+  transport-solve [--json] --problem FILE
   transport-solve --help
 
   cij         стоимость доставки единицы груза от поставщика Ai потребителю Bj
@@ -90,6 +101,10 @@ transport по кнопке «Расчитать»: план северо-зап
   n1 … n4     потребности потребителей B1 … B4
   --example K решить K-й случайный пример: тот, что окно заполняет после K нажатий
               «Сгенерировать случайные числа» с запуска (K от 1 до 1000000)
+  --problem FILE
+              взять задачу из файла, который сохраняет окно: объект JSON
+              {"problem": {…}, "plan": […]}, где "problem" такой же, как в JSON
+              ниже, а "plan" (поставки) может не быть; - — стандартный ввод
   --json      вывести результат в JSON, а не текстом
   --help, -h  эта справка
 
@@ -123,5 +138,6 @@ JSON: один объект; все числа целые и точные; пл�
                  вырожденный, из свободных клеток нет более дешёвого цикла;
                  "dear_cell" — нужна клетка стоимостью 100 или больше, такие не вводятся
 
-Коды возврата: 0 — задача решена, 1 — числа не приняты, 2 — неверный вызов.
+Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты,
+2 — неверный вызов.
 )";

@@ -11,6 +11,8 @@ struct Invocation {
     bool json = false;
     std::vector<std::string> numbers;  // Solve: the 19 texts in the form's box order
     int example = 0;                   // Example: K, the K-th random example of a run
+    std::string problemFile;           // Solve with --problem: the file to read, "-" for standard input
+    std::vector<std::string> plan;     // the file's plan, x11 … x34 (0: empty cell); none when empty
 };
 
 // The largest K of --example: each example takes the generator's 18 draws.

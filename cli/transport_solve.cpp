@@ -1,9 +1,10 @@
 // transport-solve: the Calculate command of the window on numbers given on the
-// command line, or on one of the window's random examples, and the report of
-// its solution as text or JSON.
+// command line, in a problem file or on one of the window's random examples,
+// and the report of its solution as text or JSON.
 #include "calculate.h"
 #include "command_line.h"
 #include "json_report.h"
+#include "problem_input.h"
 #include "report_text.h"
 #include "text_boxes.h"
 
@@ -52,7 +53,7 @@ void FillBoxes(const Invocation& invocation, TextBoxes& boxes)
 int main(int argc, char** argv)
 {
     std::string error;
-    const auto invocation = ParseCommandLine({argv + 1, argv + argc}, error);
+    auto invocation = ParseCommandLine({argv + 1, argv + argc}, error);
     if (!invocation) {
         std::fprintf(stderr, "%s\n", UsageLine(error).c_str());
         return 2;
@@ -60,6 +61,10 @@ int main(int argc, char** argv)
     if (invocation->action == Invocation::Action::Help) {
         std::fputs(HelpText, stdout);
         return 0;
+    }
+    if (!invocation->problemFile.empty() && !ReadProblemInput(*invocation, error)) {
+        std::fprintf(stderr, "transport-solve: %s\n", error.c_str());
+        return 1;
     }
 
     TextBoxes boxes;

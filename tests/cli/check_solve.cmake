@@ -1,6 +1,6 @@
 # Runs transport-solve and checks its exit code and what it prints.
 #   cmake -DCODE=<exit code> [-DOUT=<texts>] [-DERR=<text>] [-DJSON=<checks>]
-#         -P check_solve.cmake -- <program> <arguments...>
+#         [-DINPUT=<file>] -P check_solve.cmake -- <program> <arguments...>
 # The arguments after "--" reach the program as they are; {} stands for an
 # empty argument, which a test's command line cannot carry.
 #   OUT   texts separated by |, each of which standard output must hold
@@ -10,6 +10,7 @@
 #   JSON  checks separated by |, each <path>=<value> on standard output read
 #         as JSON: the path's keys and indexes are separated by dots, and a
 #         path ending in # stands for the length of the array there.
+#   INPUT a file given to the program as its standard input
 
 set(command "")
 set(after_separator OFF)
@@ -27,6 +28,9 @@ foreach(n RANGE 1 ${CMAKE_ARGC})
     set(after_separator ON)
   endif()
 endforeach()
+if(DEFINED INPUT)
+  string(APPEND command " INPUT_FILE [==[${INPUT}]==]")
+endif()
 cmake_language(EVAL CODE
   "execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)")
 
