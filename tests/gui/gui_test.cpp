@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -106,6 +108,35 @@ SeenBox AnswerBox(const std::function<void()>& action)
     });
     action();
     return seen;
+}
+
+QStringList ContextMenu(QWidget* widget, const QString& choose)
+{
+    QStringList items;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || seen) return;
+        seen = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            items << (action->isEnabled() ? "" : "!") + action->text();
+            if (!choose.isEmpty() && action->text() == choose) chosen = action;  // a separator has no text
+        }
+        if (!chosen) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start(10);
+    const QPoint point = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &event);
+    [&] { QTRY_VERIFY(seen); }();
+    return items;
 }
 
 namespace {

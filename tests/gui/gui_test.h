@@ -58,6 +58,11 @@ private:
 // the box showed; the caption stays empty when no box opened.
 SeenBox AnswerBox(const std::function<void()>& action);
 
+// Right-clicks `widget` and, from inside the menu that opens, returns its
+// items ("!" before a disabled one, "" for a separator) and picks `choose`
+// unless it is empty.
+QStringList ContextMenu(QWidget* widget, const QString& choose = {});
+
 // The accessible object of that name in the window's accessibility tree.
 QAccessibleInterface* Accessible(QWidget* window, const QString& name);
 // Presses a button through its accessible press action and waits until its
