@@ -45,11 +45,21 @@ std::optional<std::string> TakeExample(const std::string* value, Invocation& inv
     return "после --example нужен номер примера K от 1 до " + std::to_string(MaxExample);
 }
 
+std::optional<std::string> TakeProblem(const std::string* value, Invocation& invocation)
+{
+    if (value && !value->empty()) {
+        invocation.problemFile = *value;
+        return std::nullopt;
+    }
+    return "после --problem нужен файл задачи или - (стандартный ввод)";
+}
+
 const Option Options[] = {
     {"--help", "-h", false, SetFlag<&Invocation::help>},
     {"--version", nullptr, false, SetFlag<&Invocation::version>},
     {"--json", nullptr, false, SetFlag<&Invocation::json>},
     {"--example", nullptr, true, TakeExample},
+    {"--problem", nullptr, true, TakeProblem},
 };
 
 bool IsOption(const std::string& argument)
@@ -64,14 +74,17 @@ const Option* FindOption(const std::string& argument)
     return nullptr;
 }
 
-// The reason when the problem is not given exactly once, by its numbers or
-// by --example; none is needed for --help or --version.
+// The reason when the problem is not given exactly once, by its numbers, by
+// --example or by --problem; none is needed for --help or --version.
 std::optional<std::string> ProblemError(const Invocation& invocation)
 {
     const size_t count = invocation.numbers.size();
+    const bool file = !invocation.problemFile.empty();
     if (invocation.help || invocation.version) return std::nullopt;
+    if (invocation.example && file) return "--example и --problem не даются вместе";
     if (invocation.example && count > 0) return "с --example K числа задачи не нужны";
-    if (!invocation.example && count != InputBoxes)
+    if (file && count > 0) return "с --problem числа задачи не нужны: они в файле";
+    if (!invocation.example && !file && count != InputBoxes)
         return "нужно " + std::to_string(InputBoxes) + " чисел, а дано " + std::to_string(count);
     return std::nullopt;
 }
@@ -86,6 +99,7 @@ transport по кнопке «Расчитать»: план северо-зап
 Вызов:
   transport-solve [--json] c11 c12 … c34 s1 s2 s3 n1 n2 n3 n4
   transport-solve [--json] --example K
+  transport-solve [--json] --problem FILE
   transport-solve --help | --version
 
   cij          стоимость доставки единицы груза от поставщика Ai потребителю Bj
@@ -94,6 +108,11 @@ transport по кнопке «Расчитать»: план северо-зап
   --example K  решить K-й случайный пример: тот, что окно заполняет после
                K нажатий «Сгенерировать случайные числа» с запуска
                (K от 1 до @MAX_EXAMPLE@)
+  --problem FILE
+               взять задачу из файла, который сохраняет окно: объект JSON
+               {"problem": {…}, "plan": […]}, где "problem" такой же, как
+               в JSON ниже, а "plan" (поставки) может не быть;
+               - — стандартный ввод
   --json       вывести результат в JSON, а не текстом
   --help, -h   эта справка
   --version    версия программы
@@ -136,8 +155,8 @@ JSON: один объект; все числа целые и точные; пл�
                "dear_cell" — нужна клетка стоимостью @COST_LIMIT@ или больше,
                такие метод в план не вводит
 
-Коды возврата: 0 — задача решена, 1 — числа не приняты, 2 — неверный вызов,
-3 — не удалось записать результат (например, диск полон).
+Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты,
+2 — неверный вызов, 3 — не удалось записать результат (например, диск полон).
 )";
 
 // Replaces every "@NAME@" of `text` with `value`.

@@ -11,7 +11,9 @@ struct Invocation {
     bool version = false;
     bool json = false;
     std::optional<int> example;        // --example K: the K-th random example of a run
-    std::vector<std::string> numbers;  // otherwise the 19 texts in the form's box order
+    std::string problemFile;           // --problem FILE: the file to read, "-" for standard input
+    std::vector<std::string> numbers;  // otherwise (or read from the file) the 19 texts in the form's box order
+    std::vector<std::string> plan;     // the file's plan, x11 … x34 (0: empty cell); none when empty
 };
 
 // The largest K of --example: each example takes the generator's 18 draws.

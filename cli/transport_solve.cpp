@@ -1,9 +1,10 @@
 // transport-solve: the Calculate command of the window on numbers given on the
-// command line, or on one of the window's random examples, and the report of
-// its solution as text or JSON.
+// command line, in a problem file or on one of the window's random examples,
+// and the report of its solution as text or JSON.
 #include "calculate.h"
 #include "command_line.h"
 #include "json_report.h"
+#include "problem_input.h"
 #include "refusal.h"
 #include "report_text.h"
 #include "text_boxes.h"
@@ -35,8 +36,13 @@ void FillBoxes(const Invocation& invocation, TextBoxes& boxes)
     for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = invocation.numbers[box - 1];
 }
 
-int Solve(const Invocation& invocation)
+int Solve(Invocation invocation)
 {
+    std::string error;
+    if (!invocation.problemFile.empty() && !ReadProblemInput(invocation, error)) {
+        std::fprintf(stderr, "transport-solve: %s\n", error.c_str());
+        return Refused;
+    }
     TextBoxes boxes;
     FillBoxes(invocation, boxes);
     Calculate(boxes);

@@ -23,11 +23,13 @@ struct Run {
     QByteArray out, err;
 };
 
-// Runs transport-solve; with `output` its standard output goes to that file.
-Run Solve(const QStringList& arguments, const QString& output = {})
+// Runs transport-solve; with `output` its standard output goes to that file,
+// with `input` its standard input comes from that one.
+Run Solve(const QStringList& arguments, const QString& output = {}, const QString& input = {})
 {
     QProcess process;
     if (!output.isEmpty()) process.setStandardOutputFile(output);
+    if (!input.isEmpty()) process.setStandardInputFile(input);
     process.start(TRANSPORT_SOLVE, arguments);
     Run run;
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) {
@@ -301,6 +303,62 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), Lines(ReportText(Report(numbers))));
     }
 
+    // --problem: the solve of the numbers that the file holds, from a file or
+    // standard input, whatever else the file holds beside "problem".
+    void problemFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("same");  // the arguments of the same solve without a file
+        QTest::newRow("a file") << QStringList{"--problem", PROBLEMS "/default.json"} << QString()
+                                << Arguments(DefaultData);
+        QTest::newRow("standard input, with a plan")
+            << QStringList{"--json", "--problem", "-"} << PROBLEMS "/long-with-plan.json"
+            << QStringList{"--json"} + Arguments(LongData);
+        QTest::newRow("a solve's own JSON") << QStringList{"--problem", PROBLEMS "/degenerate-solve.json"} << QString()
+                                            << Arguments(DegenerateData);
+    }
+    void problemFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(QStringList, same);
+        const Run run = Solve(arguments, {}, input);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, Solve(same).out);
+    }
+
+    // A bad file: the loader's message after the file's name, exit code 1; the
+    // numbers it holds get Calculate's messages.
+    void badProblemFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a fraction") << PROBLEMS "/half-a-unit.json" << QString()
+                                    << PROBLEMS "/half-a-unit.json: Поле «problem.costs[2][3]» (стоимость A2B3) "
+                                                "должно быть целым числом, а в нём 1.5.";
+        QTest::newRow("no JSON on standard input")
+            << "-" << PROBLEMS "/missing-comma.json"
+            << "стандартный ввод: Файл не в формате JSON в кодировке UTF-8: строка 3, столбец 4 — нет запятой "
+               "или скобки «}», закрывающей объект.";
+        QTest::newRow("no such file") << PROBLEMS "/none.json" << QString()
+                                      << PROBLEMS "/none.json: Такого файла нет.";
+        QTest::newRow("unbalanced") << PROBLEMS "/unbalanced.json" << QString()
+                                    << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+    }
+    void badProblemFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, input);
+        QFETCH(QString, error);
+        const Run run = Solve({"--problem", file}, {}, input);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), "transport-solve: " + error + "\n");
+    }
+
     // The window's message after the number's name and text, or after the
     // totals; each of the 19 names once.
     void refusals_data()
@@ -361,6 +419,15 @@ private slots:
         QTest::newRow("--example -1") << QStringList{"--example", "-1"} << needK;
         QTest::newRow("--example beyond the last") << QStringList{"--example", "1000001"} << needK;
         QTest::newRow("--example two") << QStringList{"--example", "two"} << needK;
+        const QString file = PROBLEMS "/default.json";
+        QTest::newRow("--problem without a file") << QStringList{"--problem"}
+                                                  << "после --problem нужен файл задачи или - (стандартный ввод)";
+        QTest::newRow("--problem and numbers") << QStringList{"--problem", file, "1", "2"}
+                                               << "с --problem числа задачи не нужны: они в файле";
+        QTest::newRow("--problem and --example") << QStringList{"--example", "1", "--problem", file}
+                                                 << "--example и --problem не даются вместе";
+        QTest::newRow("--problem twice") << QStringList{"--problem", file, "--problem", file}
+                                         << "ключ --problem указан дважды";
     }
     void usageErrors()
     {
@@ -409,7 +476,7 @@ private slots:
             QVERIFY2(text.contains(QString('"') + reason + '"'), reason);
         const QString prose = text.simplified();
         QVERIFY(prose.contains("ни из одной свободной клетки стоимостью меньше 100 нет цикла с отрицательной оценкой"));
-        QVERIFY(prose.contains("Коды возврата: 0 — задача решена, 1 — числа не приняты, 2 — неверный вызов, "
+        QVERIFY(prose.contains("Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты, 2 — неверный вызов, "
                                "3 — не удалось записать результат"));
     }
 
