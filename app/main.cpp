@@ -1,7 +1,11 @@
 #include "program.h"
 #include "unit1.h"
 
+#include <QGuiApplication>
+
 int main(int, char* argv[])
 {
+    // The desktop entry's name, so that a desktop matches the window to its launcher.
+    QGuiApplication::setDesktopFileName("ru.ksandorin.transport");
     return RunProgram(Form1, argv[0]);
 }

@@ -24,6 +24,7 @@ struct Example {
 const Example Examples[] = {
     {"default data", DefaultData},
     {"degenerate", DegenerateData},
+    {"degenerate, needing a dear cell", DearDegenerateData},
     {"13,045 passes", LongData},
     {"762,361 passes", WorstData},
 };

@@ -6,6 +6,8 @@
 // runs, in milliseconds.
 #include "calculate.h"
 #include "calculation_report.h"
+#include "known_problems.h"
+#include "refusal.h"
 #include "report_window.h"
 #include "text_boxes.h"
 
@@ -17,13 +19,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* WorstCase[InputBoxes] = {"-14",   "-23",   "-43",   "-85",   "20",    "17",    "-1",
-                                               "-38",   "9",     "-1",    "-14",   "-48",   "32767", "32765",
-                                               "32765", "32766", "32763", "1",     "32767"};
 constexpr int Runs = 11;
 
 // Notes when a widget paints.
@@ -88,10 +88,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     TextBoxes boxes;
-    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = argc > 1 ? argv[box] : WorstCase[box - 1];
+    for (int box = 1; box <= InputBoxes; ++box)
+        boxes.Box(box) = argc > 1 ? argv[box] : std::to_string(WorstData[box - 1]);
     Calculate(boxes);
     if (!boxes.Report()) {
-        std::fprintf(stderr, "transport-report-bench: %s\n", boxes.Message()->c_str());
+        std::fprintf(stderr, "transport-report-bench: %s\n", Refusal(boxes).c_str());
         return 1;
     }
 

@@ -1,11 +1,16 @@
-// Solves one problem as the Calculate command does and prints the plan, its
+// Solves one problem, given as the form's 19 box texts and checked as the
+// window checks them, as the Calculate command does and prints the plan, its
 // cost and the loop's counts; with --compare also times the whole solve with
 // the fast engine, with the engine filling its record, and with the literal
 // search, and prints the record's size; and times the whole Calculate command,
 // with its record and the verdict on its plan.
 #include "solve.h"
 
-#include <charconv>
+#include "calculate.h"
+#include "conversions.h"
+#include "refusal.h"
+#include "text_boxes.h"
+
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -19,19 +24,24 @@ int Fail(const std::string& message)
     return 1;
 }
 
-// Reads a plain decimal integer with an optional minus sign, within 16 bits,
-// into `value`; returns the reason when the text is refused.
-std::optional<std::string> ParseNumber(const char* text, int16_t& value)
+// The numbers as the window reads its boxes, or nullopt after saying, in the
+// window's words, why it refuses them.
+std::optional<Input> ReadNumbers(char** texts)
 {
-    long long parsed = 0;
-    const char* end = text + std::strlen(text);
-    const auto [stop, error] = std::from_chars(text, end, parsed);
-    if (error == std::errc::invalid_argument || stop != end)
-        return std::string("not an integer: ") + text;
-    if (error == std::errc::result_out_of_range || parsed < -32768 || parsed > 32767)
-        return std::string("outside -32768..32767: ") + text;
-    value = static_cast<int16_t>(parsed);
-    return std::nullopt;
+    TextBoxes boxes;
+    for (int box = 1; box <= InputCount; ++box) boxes.Box(box) = texts[box - 1];
+    Calculate(boxes);
+    if (boxes.Message()) {
+        Fail(Refusal(boxes));
+        return std::nullopt;
+    }
+    Input in{};
+    for (int box = 1; box <= InputCount; ++box) {
+        int32_t value = 0;
+        TryStrToInt(boxes.Box(box), value);  // cannot fail after Calculate took them
+        in[box - 1] = int16_t(value);
+    }
+    return in;
 }
 
 void Print(const Solution& s)
@@ -76,21 +86,10 @@ int main(int argc, char** argv)
         return Fail("usage: transport-bench [--compare] c11 c12 c13 c14 c21 c22 c23 c24 "
                       "c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4");
 
-    Input in{};
-    for (int k = 0; k < InputCount; ++k)
-        if (auto error = ParseNumber(argv[first + k], in[k]))
-            return Fail(*error);
-    for (int k = 12; k < InputCount; ++k)
-        if (in[k] < 0)
-            return Fail("negative stock or need: " + std::to_string(in[k]));
-
-    LoadProblem(ProblemFromNumbers(in));
-    if (!IsBalanced())
-        return Fail("stocks total " + std::to_string(State.BestGain) + " differs from needs total " +
-                      std::to_string(State.DemandTotal));
-
+    const std::optional<Input> in = ReadNumbers(argv + first);
+    if (!in) return 1;
     if (compare)
-        return Compare(in);
-    Print(Solve(in));
+        return Compare(*in);
+    Print(Solve(*in));
     return 0;
 }

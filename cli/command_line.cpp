@@ -1,11 +1,31 @@
 #include "command_line.h"
 
 #include "calculate.h"
+#include "solver.h"
 
-#include <algorithm>
 #include <charconv>
+#include <set>
 
 namespace {
+
+// Takes an option into `invocation`, with its value when it takes one
+// (nullptr when the command line ends before it); returns the reason when it
+// refuses the value.
+using Take = std::optional<std::string> (*)(const std::string* value, Invocation& invocation);
+
+struct Option {
+    const char* name;
+    const char* alias;  // a short name, or nullptr
+    bool takesValue;
+    Take take;
+};
+
+template <bool Invocation::*Flag>
+std::optional<std::string> SetFlag(const std::string*, Invocation& invocation)
+{
+    invocation.*Flag = true;
+    return std::nullopt;
+}
 
 // K: decimal digits only, 1..MaxExample.
 std::optional<int> ReadExample(const std::string& text)
@@ -18,28 +38,133 @@ std::optional<int> ReadExample(const std::string& text)
     return k;
 }
 
-// Takes one option; false with the reason on bad usage.
-bool TakeOption(const std::vector<std::string>& arguments, size_t& next, Invocation& invocation,
-                std::string& error)
+std::optional<std::string> TakeExample(const std::string* value, Invocation& invocation)
 {
-    const std::string& option = arguments[next];
-    if (option == "--json") {
-        invocation.json = true;
-    } else if (option == "--example") {
-        std::optional<int> k;
-        if (invocation.action == Invocation::Action::Example) {
-            error = "--example дан дважды";
-        } else if (next + 1 == arguments.size() || !(k = ReadExample(arguments[next + 1]))) {
-            error = "после --example нужен номер примера K от 1 до " + std::to_string(MaxExample);
-        } else {
-            invocation.action = Invocation::Action::Example;
-            invocation.example = *k;
-            ++next;
-        }
-    } else {
-        error = "неизвестный ключ " + option;
+    if (value) invocation.example = ReadExample(*value);
+    if (invocation.example) return std::nullopt;
+    return "после --example нужен номер примера K от 1 до " + std::to_string(MaxExample);
+}
+
+std::optional<std::string> TakeProblem(const std::string* value, Invocation& invocation)
+{
+    if (value && !value->empty()) {
+        invocation.problemFile = *value;
+        return std::nullopt;
     }
-    return error.empty();
+    return "после --problem нужен файл задачи или - (стандартный ввод)";
+}
+
+const Option Options[] = {
+    {"--help", "-h", false, SetFlag<&Invocation::help>},
+    {"--version", nullptr, false, SetFlag<&Invocation::version>},
+    {"--json", nullptr, false, SetFlag<&Invocation::json>},
+    {"--example", nullptr, true, TakeExample},
+    {"--problem", nullptr, true, TakeProblem},
+};
+
+bool IsOption(const std::string& argument)
+{
+    return argument.starts_with("--") || argument == "-h";
+}
+
+const Option* FindOption(const std::string& argument)
+{
+    for (const Option& option : Options)
+        if (argument == option.name || (option.alias && argument == option.alias)) return &option;
+    return nullptr;
+}
+
+// The reason when the problem is not given exactly once, by its numbers, by
+// --example or by --problem; none is needed for --help or --version.
+std::optional<std::string> ProblemError(const Invocation& invocation)
+{
+    const size_t count = invocation.numbers.size();
+    const bool file = !invocation.problemFile.empty();
+    if (invocation.help || invocation.version) return std::nullopt;
+    if (invocation.example && file) return "--example и --problem не даются вместе";
+    if (invocation.example && count > 0) return "с --example K числа задачи не нужны";
+    if (file && count > 0) return "с --problem числа задачи не нужны: они в файле";
+    if (!invocation.example && !file && count != InputBoxes)
+        return "нужно " + std::to_string(InputBoxes) + " чисел, а дано " + std::to_string(count);
+    return std::nullopt;
+}
+
+// What --help prints; HelpText() writes the program's limits in for @MAX_EXAMPLE@
+// and @COST_LIMIT@.
+const char HelpTemplate[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
+transport по кнопке «Расчитать»: план северо-западного угла улучшается сдвигами
+по циклам пересчёта, пока находится более дешёвый план. Затем план сравнивается
+с наименьшей возможной стоимостью доставки.
+
+Вызов:
+  transport-solve [--json] c11 c12 … c34 s1 s2 s3 n1 n2 n3 n4
+  transport-solve [--json] --example K
+  transport-solve [--json] --problem FILE
+  transport-solve --help | --version
+
+  cij          стоимость доставки единицы груза от поставщика Ai потребителю Bj
+  s1 s2 s3     запасы поставщиков A1, A2, A3
+  n1 … n4      потребности потребителей B1 … B4
+  --example K  решить K-й случайный пример: тот, что окно заполняет после
+               K нажатий «Сгенерировать случайные числа» с запуска
+               (K от 1 до @MAX_EXAMPLE@)
+  --problem FILE
+               взять задачу из файла, который сохраняет окно: объект JSON
+               {"problem": {…}, "plan": […]}, где "problem" такой же, как
+               в JSON ниже, а "plan" (поставки) может не быть;
+               - — стандартный ввод
+  --json       вывести результат в JSON, а не текстом
+  --help, -h   эта справка
+  --version    версия программы
+
+Каждый ключ указывается не больше одного раза. Все 19 чисел задачи идут
+в порядке полей окна: c11 c12 c13 c14 c21 … c34, s1 s2 s3, n1 n2 n3 n4.
+Записываются они так же, как в полях окна: десятичные, со знаком или без, или
+шестнадцатеричные после $, x, X, 0x, 0X; каждое от -32768 до 32767. Запасы
+и потребности не отрицательны, а их суммы равны. Неверные числа получают те же
+сообщения, что и в окне, в стандартный поток ошибок после имени и записи числа,
+неравные суммы — после самих сумм.
+
+Текст отчёта: условие, план северо-западного угла и его стоимость, сдвиги по
+циклам (проход, вводимая клетка, цикл со знаками, оценка, θ, стоимость после
+сдвига), число проходов без сдвига, итоговый план и его стоимость, вывод об
+оптимальности.
+
+JSON: один объект; все числа целые и точные; план — три строки A1 … A3 по
+четыре поставки B1 … B4, 0 — пустая клетка; клетка — строка вида "A1B3".
+  "problem"    {"costs": [[c11, … c14], … [c31, … c34]],
+                "stocks": [s1, s2, s3], "needs": [n1, … n4]}
+  "total"      общая сумма запасов и потребностей
+  "northwest"  {"plan": план северо-западного угла, "cost": его стоимость}
+  "shifts"     сдвиги по порядку: {"pass": номер прохода,
+                "cell": вводимая клетка, "path": клетки цикла по порядку
+                обхода со знаком, "+A1B3", "-A2B3", …, "gain": оценка
+                (изменение стоимости на единицу груза), "theta": θ,
+                "cost": стоимость после сдвига}
+  "passes"     число проходов; "passes_without_shift" — из них без сдвига
+  "final"      {"plan": итоговый план, "cost": его стоимость}
+  "optimal"    true, если итоговый план оптимален
+  "optimum"    {"plan": один оптимальный план, "cost": наименьшая стоимость}
+  "reasons"    почему метод остановился выше оптимума (пусто, если план
+               оптимален):
+               "occupied_cycle" — цикл с отрицательной оценкой по одним
+               занятым клеткам, такие циклы метод не проверяет;
+               "degenerate_plan" — план вырожденный, и ни из одной свободной
+               клетки стоимостью меньше @COST_LIMIT@ нет цикла с отрицательной
+               оценкой;
+               "dear_cell" — нужна клетка стоимостью @COST_LIMIT@ или больше,
+               такие метод в план не вводит
+
+Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты,
+2 — неверный вызов, 3 — не удалось записать результат (например, диск полон).
+)";
+
+// Replaces every "@NAME@" of `text` with `value`.
+void Fill(std::string& text, const std::string& name, const std::string& value)
+{
+    const std::string placeholder = "@" + name + "@";
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
 }
 
 }  // namespace
@@ -47,81 +172,38 @@ bool TakeOption(const std::vector<std::string>& arguments, size_t& next, Invocat
 std::optional<Invocation> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error)
 {
     Invocation invocation;
-    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end() ||
-        std::find(arguments.begin(), arguments.end(), "-h") != arguments.end()) {
-        invocation.action = Invocation::Action::Help;
-        return invocation;
-    }
-    for (size_t next = 0; next < arguments.size(); ++next) {
-        if (arguments[next].starts_with("--")) {
-            if (!TakeOption(arguments, next, invocation, error)) return std::nullopt;
+    std::set<const Option*> given;
+    std::optional<std::string> refused;
+    for (size_t next = 0; next < arguments.size() && !refused; ++next) {
+        const std::string& argument = arguments[next];
+        if (!IsOption(argument)) {
+            invocation.numbers.push_back(argument);
+        } else if (const Option* option = FindOption(argument); !option) {
+            refused = "неизвестный ключ " + argument;
+        } else if (!given.insert(option).second) {
+            refused = "ключ " + argument + " указан дважды";
         } else {
-            invocation.numbers.push_back(arguments[next]);
+            const bool hasValue = option->takesValue && next + 1 < arguments.size();
+            refused = option->take(hasValue ? &arguments[++next] : nullptr, invocation);
         }
     }
-    const size_t count = invocation.numbers.size();
-    if (invocation.action == Invocation::Action::Example && count > 0)
-        error = "с --example K числа задачи не нужны";
-    else if (invocation.action == Invocation::Action::Solve && count != InputBoxes)
-        error = "нужно " + std::to_string(InputBoxes) + " чисел, а дано " + std::to_string(count);
-    if (!error.empty()) return std::nullopt;
+    if (!refused) refused = ProblemError(invocation);
+    if (refused) {
+        error = *refused;
+        return std::nullopt;
+    }
     return invocation;
 }
 
-std::string UsageLine(const std::string& error)
+std::string UsageError(const std::string& reason)
 {
-    return "transport-solve: " + error +
-           "; использование: transport-solve [--json] c11 … c34 s1 s2 s3 n1 … n4 | "
-           "transport-solve [--json] --example K | transport-solve --help";
+    return "transport-solve: " + reason + "\nПодробнее: transport-solve --help\n";
 }
 
-const char HelpText[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
-transport по кнопке «Расчитать»: план северо-западного угла улучшается сдвигами
-по циклам пересчёта, пока находится более дешёвый план. Затем план сравнивается
-с наименьшей возможной стоимостью доставки.
-
-Вызов:
-  transport-solve [--json] c11 c12 c13 c14 c21 c22 c23 c24 c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4
-  transport-solve [--json] --example K
-  transport-solve --help
-
-  cij         стоимость доставки единицы груза от поставщика Ai потребителю Bj
-  s1 s2 s3    запасы поставщиков A1, A2, A3
-  n1 … n4     потребности потребителей B1 … B4
-  --example K решить K-й случайный пример: тот, что окно заполняет после K нажатий
-              «Сгенерировать случайные числа» с запуска (K от 1 до 1000000)
-  --json      вывести результат в JSON, а не текстом
-  --help, -h  эта справка
-
-Числа записываются так же, как в полях окна: десятичные, со знаком или без, или
-шестнадцатеричные после $, x, X, 0x, 0X; каждое от -32768 до 32767. Запасы и
-потребности не отрицательны, а их суммы равны. Неверные числа получают те же
-сообщения, что и в окне (в стандартный поток ошибок, код возврата 1).
-
-Текст отчёта: условие, план северо-западного угла и его стоимость, сдвиги по
-циклам (проход, вводимая клетка, цикл со знаками, оценка, θ, стоимость после
-сдвига), число проходов без сдвига, итоговый план и его стоимость, вывод об
-оптимальности.
-
-JSON: один объект; все числа целые и точные; план — три строки A1 … A3 по четыре
-поставки B1 … B4, 0 — пустая клетка; клетка — строка вида "A1B3".
-  "problem"     {"costs": [[c11, … c14], … [c31, … c34]], "stocks": [s1, s2, s3],
-                 "needs": [n1, … n4]}
-  "total"       общая сумма запасов и потребностей
-  "northwest"   {"plan": план северо-западного угла, "cost": его стоимость}
-  "shifts"      сдвиги по порядку: {"pass": номер прохода, "cell": вводимая клетка,
-                 "path": клетки цикла по порядку обхода со знаком, "+A1B3", "-A2B3", …,
-                 "gain": оценка (изменение стоимости на единицу груза), "theta": θ,
-                 "cost": стоимость после сдвига}
-  "passes"      число проходов; "passes_without_shift" — из них без сдвига
-  "final"       {"plan": итоговый план, "cost": его стоимость}
-  "optimal"     true, если итоговый план оптимален
-  "optimum"     {"plan": один оптимальный план, "cost": наименьшая стоимость}
-  "reasons"     почему метод остановился выше оптимума (пусто, если план оптимален):
-                 "occupied_cycle" — цикл с отрицательной оценкой по одним занятым
-                 клеткам, такие циклы метод не проверяет; "degenerate_plan" — план
-                 вырожденный, из свободных клеток нет более дешёвого цикла;
-                 "dear_cell" — нужна клетка стоимостью 100 или больше, такие не вводятся
-
-Коды возврата: 0 — задача решена, 1 — числа не приняты, 2 — неверный вызов.
-)";
+std::string HelpText()
+{
+    std::string text = HelpTemplate;
+    Fill(text, "MAX_EXAMPLE", std::to_string(MaxExample));
+    Fill(text, "COST_LIMIT", std::to_string(EnteringCostLimit));
+    return text;
+}

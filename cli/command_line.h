@@ -4,25 +4,32 @@
 #include <string>
 #include <vector>
 
-// What transport-solve is asked to do.
+// What transport-solve is asked to do. --help wins over --version, and either
+// over solving.
 struct Invocation {
-    enum class Action { Solve, Example, Help };
-    Action action = Action::Solve;
+    bool help = false;
+    bool version = false;
     bool json = false;
-    std::vector<std::string> numbers;  // Solve: the 19 texts in the form's box order
-    int example = 0;                   // Example: K, the K-th random example of a run
+    std::optional<int> example;        // --example K: the K-th random example of a run
+    std::string problemFile;           // --problem FILE: the file to read, "-" for standard input
+    std::vector<std::string> numbers;  // otherwise (or read from the file) the 19 texts in the form's box order
+    std::vector<std::string> plan;     // the file's plan, x11 … x34 (0: empty cell); none when empty
 };
 
 // The largest K of --example: each example takes the generator's 18 draws.
 constexpr int MaxExample = 1000000;
 
+// transport-solve's exit codes, as --help lists them.
+enum ExitCode { Success = 0, Refused = 1, BadUsage = 2, OutputFailed = 3 };
+
 // Reads the arguments that follow the program's name. Numbers may begin with a
-// minus sign: only "-h" and the words after "--" are options. Returns nullopt
-// on bad usage, with the reason in `error`.
+// minus sign: only "-h" and the words that begin with "--" are options, and
+// each may be given once. Returns nullopt on bad usage, with the reason in
+// `error`.
 std::optional<Invocation> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
 
-// The one line printed on bad usage, from the reason that ParseCommandLine gave.
-std::string UsageLine(const std::string& error);
+// What bad usage prints: the reason, and where to read more.
+std::string UsageError(const std::string& reason);
 
-// What --help prints.
-extern const char HelpText[];
+// What --help prints, within 80 columns.
+std::string HelpText();

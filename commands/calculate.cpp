@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <utility>
 
-namespace {
-
-// The message for a box text that cannot be read into a 16-bit cell, or
-// nullptr when the text is good.
 const char* BoxError(const std::string& text)
 {
     if (text.empty()) return EmptyBoxMessage;
@@ -28,7 +24,6 @@ const char* BoxError(const std::string& text)
     return nullptr;
 }
 
-// Checks boxes 1..19 in order and reports the first bad one.
 bool ValidateBoxes(CalculateForm& form)
 {
     for (State.CurRow = 1; State.CurRow <= InputBoxes; ++State.CurRow) {
@@ -39,6 +34,8 @@ bool ValidateBoxes(CalculateForm& form)
     }
     return true;
 }
+
+namespace {
 
 // The value of the box that StepIndex names; the counter moves on to the next box.
 int16_t ReadBox(CalculateForm& form)

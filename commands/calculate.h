@@ -28,7 +28,8 @@ public:
     // An error box with no owner window, caption "Ошибка!!!", the error icon and
     // one OK button; returns when the user has closed it. `box` is the input box
     // (1..19) that the message is about, 0 when it is about the problem as a
-    // whole; the window's box does not show it, a tool may name the number.
+    // whole, or a shipment box (21..32) read for a plan; the window's box does
+    // not show it, a tool may name the number.
     virtual void ShowError(const std::string& message, int box) = 0;
     // The report of a successful run, handed over as its last step; a refused
     // input hands none, so the last one handed over stays the latest.
@@ -44,6 +45,14 @@ inline constexpr char OutOfRangeMessage[] =
 inline constexpr char NegativeAmountMessage[] =
     "Запасы и потребности не могут быть отрицательными!";
 inline constexpr char UnbalancedMessage[] = "Запасы не соответствуют Потребностям!";
+
+// The message for a box text that cannot be read into a 16-bit cell (empty,
+// not an integer, out of range), or nullptr when the text is good.
+const char* BoxError(const std::string& text);
+
+// Calculate's first pass: checks boxes 1..19 in order and shows the message of
+// the first bad one; false then.
+bool ValidateBoxes(CalculateForm& form);
 
 // The Calculate command: checks boxes 1..19, solves the problem and shows the
 // plan in boxes 21..32, the total and the cost; or shows one error message.

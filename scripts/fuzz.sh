@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 scripts/deps.sh clang libclang-rt-dev
 cmake --workflow --preset fuzz
-for target in conversion calculate; do
+for target in conversion calculate problem-file; do
   work=$(mktemp -d)  # new inputs go here; the committed seeds stay as they are
   log=build-fuzz/fuzz-$target.log
   echo "fuzz-$target: ${seconds} s"

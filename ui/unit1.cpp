@@ -9,6 +9,9 @@
 #include "exception.h"
 #include "label.h"
 #include "messagebox.h"
+#include "problem_boxes.h"
+#include "problem_dialog.h"
+#include "problem_file.h"
 #include "random_example.h"
 #include "report_text.h"
 #include "report_window.h"
@@ -17,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -129,6 +133,7 @@ TForm1::TForm1()
       copyResult_(new QAction("Копировать результат", this))
 {
     AddReportActions();
+    AddFileActions();
 }
 
 TForm1::~TForm1() = default;
@@ -164,6 +169,55 @@ void TForm1::OpenReport()
 void TForm1::CopyResult()
 {
     if (report_) QGuiApplication::clipboard()->setText(QString::fromStdString(ResultTable(*report_)));
+}
+
+void TForm1::AddFileActions()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    auto* open = new QAction("Открыть задачу…", this);
+    open->setShortcut(Qt::CTRL | Qt::Key_O);
+    connect(open, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenProblem(); }); });
+    auto* save = new QAction("Сохранить задачу…", this);
+    save->setShortcut(Qt::CTRL | Qt::Key_S);
+    connect(save, &QAction::triggered, this, [this] { Application->Dispatch([this] { SaveProblem(); }); });
+    addActions({separator, open, save});
+}
+
+namespace {
+
+void ShowFileError(const QString& path, const char* what, const std::string& reason)
+{
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    MessageBoxA(nullptr, "Файл «" + name + "» " + what + ".\n" + reason, "Ошибка!!!", MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+void TForm1::OpenProblem()
+{
+    const QString path = ChooseProblemFile(this, QFileDialog::AcceptOpen, problemFolder_);
+    if (path.isEmpty()) return;
+    std::string error;
+    const auto problem = LoadProblemFile(path, error);
+    if (!problem) {
+        ShowFileError(path, "не открыт", error);
+        return;
+    }
+    Button2Click(this);  // whatever Clear does to the last calculation's traces happens too
+    FormBoxes boxes(*this);
+    WriteToBoxes(*problem, boxes);
+}
+
+void TForm1::SaveProblem()
+{
+    FormBoxes boxes(*this);
+    const auto problem = ReadFromBoxes(boxes);
+    if (!problem) return;  // the bad box's message has been shown
+    const QString path = ChooseProblemFile(this, QFileDialog::AcceptSave, problemFolder_);
+    if (path.isEmpty()) return;
+    std::string error;
+    if (!SaveProblemFile(path, *problem, error)) ShowFileError(path, "не сохранён", error);
 }
 
 void TForm1::ShowCost(const std::string& text)

@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -87,6 +89,13 @@ public:
     // onto the clipboard as tab-separated rows.
     void CopyResult();
 
+    // The context menu's "Открыть задачу…" (Ctrl+O): a problem file into the
+    // boxes, emptied first as Clear does; a bad file changes no box.
+    void OpenProblem();
+    // "Сохранить задачу…" (Ctrl+S): the boxes into a problem file, once they
+    // pass Calculate's check; the plan too when a shipment box is filled.
+    void SaveProblem();
+
 public slots:
     // Draws the table's grid lines on the form's canvas.
     void Label1Click(QObject* Sender);
@@ -101,6 +110,8 @@ private:
     // F2 and the context menu of the form outside its edit boxes, which keep
     // their own.
     void AddReportActions();
+    // Opening and saving a problem file, in the same context menu.
+    void AddFileActions();
 
     const int costUnitLeft_;  // where the form places Label14
     // The last successful calculation, and the window that shows it, made
@@ -108,6 +119,7 @@ private:
     std::shared_ptr<const CalculationReport> report_;
     std::unique_ptr<ReportWindow> reportWindow_;
     QAction* const copyResult_;
+    QString problemFolder_;  // where the last problem file was opened or saved
 };
 
 extern TForm1* Form1;

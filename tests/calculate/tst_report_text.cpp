@@ -83,9 +83,22 @@ const QStringList DefaultReport = {
     "План оптимален: дешевле доставить нельзя.",
 };
 
-const QString OccupiedCycle = "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит";
-const QString Degenerate = "– план вырожденный: занятые клетки связывают не всех поставщиков и";
-const QString DearCell = "– до наименьшей стоимости можно дойти только через клетку стоимостью 100";
+const QStringList OccupiedCycle = {
+    "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",
+    "  циклы только от свободной клетки и такой цикл не проверяет; он остаётся,",
+    "  когда сдвиг ограничен 1000 единицами и ни одна клетка не освобождается.",
+};
+// Only of the free cells that can enter: a dearer one may have a cheaper cycle.
+const QStringList Degenerate = {
+    "– план вырожденный: занятые клетки связывают не всех поставщиков и",
+    "  потребителей, и ни из одной свободной клетки стоимостью меньше 100 нет",
+    "  цикла по занятым клеткам с отрицательной оценкой, хотя более дешёвый план",
+    "  существует.",
+};
+const QStringList DearCell = {
+    "– до наименьшей стоимости можно дойти только через клетку стоимостью 100",
+    "  или больше, а такие клетки метод в план не вводит.",
+};
 
 }  // namespace
 
@@ -131,18 +144,20 @@ private slots:
         QCOMPARE(qsizetype(text.Width()), longest);
     }
 
-    // Not optimal: the least cost, a plan with it, and every reason that holds.
+    // Not optimal: the least cost, a plan with it, and every reason that holds,
+    // in full.
     void verdicts_data()
     {
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QString>("least");
         QTest::addColumn<QString>("above");
         QTest::addColumn<QStringList>("reasons");
-        QTest::newRow("degenerate") << DegenerateData << "600" << "650" << QStringList{Degenerate};
-        QTest::newRow("13,045 passes") << LongData << "621721" << "888" << QStringList{OccupiedCycle};
-        QTest::newRow("dear cells only") << DearData << "66380" << "1040" << QStringList{DearCell};
-        QTest::newRow("degenerate and a dear cell")
-            << DearDegenerateData << "4120" << "1160" << QStringList{Degenerate, DearCell};
+        QTest::newRow("degenerate") << DegenerateData << "600" << "650" << Degenerate;
+        QTest::newRow("13,045 passes") << LongData << "621721" << "888" << OccupiedCycle;
+        QTest::newRow("dear cells only") << DearData << "66380" << "1040" << DearCell;
+        QTest::newRow("degenerate and a dear cell") << DearDegenerateData << "4120" << "1160" << Degenerate + DearCell;
+        QTest::newRow("degenerate beside a dear cell's cycle")
+            << DegenerateDearCycleData << "4871" << "196" << Degenerate;
     }
     void verdicts()
     {
@@ -155,10 +170,18 @@ private slots:
         QCOMPARE(verdict.value(2), "Например, при таком плане:");
         QCOMPARE(verdict.value(4).split(' ', Qt::SkipEmptyParts).size(), 6);  // A1 and its 4 cells and stock
         QCOMPARE(verdict.value(8), "Метод остановился на " + above + " у.е. выше, потому что:");
-        QStringList shown;
-        for (const QString& line : verdict.mid(9))
-            if (line.startsWith("– ")) shown << line;
-        QCOMPARE(shown, reasons);
+        QCOMPARE(verdict.mid(9), reasons);
+    }
+
+    // The plan that the degenerate reason is given for while a free cell of
+    // cost 109 has a cycle with gain -7.
+    void degenerateBesideADearCellsCycle()
+    {
+        const QStringList final = From(Lines(ReportText(Report(DegenerateDearCycleData))), "Итоговый план");
+        QCOMPARE(final.mid(2, 3), QStringList({"A1            27   10    –    –      37",
+                                               "A2             2    –    4    –       6",
+                                               "A3             –    –    –    8       8"}));
+        QCOMPARE(final.value(6), "Общая стоимость доставки = 5067 у.е.");
     }
 
     void solvesWithoutShifts_data()

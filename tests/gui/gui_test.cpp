@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -130,6 +132,43 @@ SeenBox AnswerBox(const std::function<void()>& action)
     });
     action();
     return seen;
+}
+
+QStringList ContextMenu(QWidget* widget, const QString& choose)
+{
+    QStringList items;
+    bool seen = false;
+    QString trouble;
+    const auto answer = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || seen) return;
+        seen = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            items << (action->isEnabled() ? "" : "!") + action->text();
+            if (!choose.isEmpty() && action->text() == choose) chosen = action;  // a separator has no text
+        }
+        if (!choose.isEmpty() && !(chosen && chosen->isEnabled()))
+            trouble = QString("no enabled \"%1\" among %2").arg(choose, items.join(", "));
+        else if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+            if (menu->isVisible()) trouble = QString("the menu stayed open after \"%1\"").arg(choose);
+        }
+        menu->close();
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, answer);
+    poll.start(10);
+    const QPoint point = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &event);
+    answer();  // a menu that does not block opens by now too
+    [&] {
+        QVERIFY2(seen, qPrintable("no context menu on " + widget->objectName()));
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    }();
+    return items;
 }
 
 namespace {

@@ -64,6 +64,12 @@ private:
 // the box showed; the caption stays empty when no box opened.
 SeenBox AnswerBox(const std::function<void()>& action);
 
+// Right-clicks `widget` and, from inside the menu that opens, returns its
+// items ("!" before a disabled one, "" for a separator) and picks `choose`
+// unless it is empty. The menu never stays open: a missing or disabled item,
+// or a menu that does not close when picked from, fails the test at once.
+QStringList ContextMenu(QWidget* widget, const QString& choose = {});
+
 // The accessible object of that name in the window's accessibility tree.
 QAccessibleInterface* Accessible(QWidget* window, const QString& name);
 // Presses a button through its accessible press action and waits until its

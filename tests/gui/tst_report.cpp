@@ -18,14 +18,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 
 namespace {
 
 const QString Title = "Ход решения";
 const QString ShowItem = "Ход решения";
 const QString CopyItem = "Копировать результат";
+// The problem file's items that follow, after a separator.
+const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…"};
 const QString Optimal = "План оптимален: дешевле доставить нельзя.";
 
 TEdit* Box(int number)
@@ -61,47 +61,6 @@ QStringList ReportLines()
     const QAbstractItemModel* model = window->findChild<QAbstractItemView*>()->model();
     for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
     return lines;
-}
-
-// Right-clicks `widget` and, from inside the menu that opens, returns its
-// items ("!" before a disabled one) and picks `choose` unless it is empty.
-// The menu never stays open: a missing or disabled item, or a menu that does
-// not close when picked from, fails the test at once.
-QStringList ContextMenu(QWidget* widget, const QString& choose = {})
-{
-    QStringList items;
-    bool seen = false;
-    QString trouble;
-    const auto answer = [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || seen) return;
-        seen = true;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            items << (action->isEnabled() ? "" : "!") + action->text();
-            if (!choose.isEmpty() && action->text() == choose) chosen = action;
-        }
-        if (!choose.isEmpty() && !(chosen && chosen->isEnabled()))
-            trouble = QString("no enabled \"%1\" among %2").arg(choose, items.join(", "));
-        else if (chosen) {
-            menu->setActiveAction(chosen);
-            QTest::keyClick(menu, Qt::Key_Return);
-            if (menu->isVisible()) trouble = QString("the menu stayed open after \"%1\"").arg(choose);
-        }
-        menu->close();
-    };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, answer);
-    poll.start(10);
-    const QPoint point = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
-    QApplication::sendEvent(widget, &event);
-    answer();  // a menu that does not block opens by now too
-    [&] {
-        QVERIFY2(seen, qPrintable("no context menu on " + widget->objectName()));
-        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
-    }();
-    return items;
 }
 
 // As the window manager does once a message box or another window has closed.
@@ -164,7 +123,7 @@ private slots:
         QWidget* target = control.isEmpty() ? Form1 : Form1->findChild<QWidget*>(control);
         Calculate();
         const QStringList items = ContextMenu(target, ShowItem);
-        QCOMPARE(items, QStringList({ShowItem, CopyItem}));
+        QCOMPARE(items, QStringList({ShowItem, CopyItem}) + FileItems);
         QVERIFY(OpenReportWindow() && OpenReportWindow()->isVisible());
         QCOMPARE(ReportLines().last(), Optimal);
     }
@@ -238,7 +197,7 @@ private slots:
     // says that there is nothing to show yet.
     void beforeAnyCalculation()
     {
-        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem}));
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem}) + FileItems);
         QCOMPARE(Form1->Label13->toolTip(), QString());
         QTest::keyClick(Form1, Qt::Key_F2);
         QCOMPARE(ReportLines(), QStringList{NoCalculationText});

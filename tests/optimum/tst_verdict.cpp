@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("every cost 100 or more") << DearData << qint64{67420} << qint64{66380} << "dear cell";
         QTest::newRow("degenerate, needing a dear cell") << DearDegenerateData << qint64{5280} << qint64{4120}
                                                          << "degenerate plan, dear cell";
+        QTest::newRow("degenerate beside a dear cell's cycle") << DegenerateDearCycleData << qint64{5067}
+                                                               << qint64{4871} << "degenerate plan";
     }
 
     void knownExamples()

@@ -1,0 +1,514 @@
+// transport-solve as a user or a script runs it: its JSON read back and
+// compared field by field on known solves, its text against the report's,
+// every number's name in its refusals, every usage error, --help, --version
+// and an output that cannot be written.
+#include "calculate.h"
+#include "known_problems.h"
+#include "report_text.h"
+#include "text_boxes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+struct Run {
+    int code = -1;  // -1 when it did not end by itself
+    QByteArray out, err;
+};
+
+// Runs transport-solve; with `output` its standard output goes to that file,
+// with `input` its standard input comes from that one.
+Run Solve(const QStringList& arguments, const QString& output = {}, const QString& input = {})
+{
+    QProcess process;
+    if (!output.isEmpty()) process.setStandardOutputFile(output);
+    if (!input.isEmpty()) process.setStandardInputFile(input);
+    process.start(TRANSPORT_SOLVE, arguments);
+    Run run;
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning("transport-solve %s did not exit normally within 20 s: %s", qPrintable(arguments.join(' ')),
+                 qPrintable(process.errorString()));
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.code = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QStringList Arguments(const Numbers& numbers)
+{
+    QStringList arguments;
+    for (int16_t number : numbers) arguments << QString::number(number);
+    return arguments;
+}
+
+// The arguments of the form's default data with `text` as number `box` (1..19).
+QStringList WithNumber(int box, const QString& text)
+{
+    QStringList arguments = Arguments(DefaultData);
+    arguments[box - 1] = text;
+    return arguments;
+}
+
+QString Compact(const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+QJsonObject ReadJson(const QByteArray& text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning("not a JSON object: %s\n%s", qPrintable(error.errorString()), text.constData());
+    return document.object();
+}
+
+// Every field of `expected` is in `actual` with the same value.
+bool SameFields(const QJsonObject& actual, const QJsonObject& expected)
+{
+    bool same = true;
+    for (auto field = expected.begin(); field != expected.end(); ++field) {
+        if (actual[field.key()] == field.value()) continue;
+        qWarning("\"%s\": %s, expected %s", qPrintable(field.key()), qPrintable(Compact(actual[field.key()])),
+                 qPrintable(Compact(field.value())));
+        same = false;
+    }
+    return same;
+}
+
+// Every key that occurs in `value`, at any depth.
+void CollectKeys(const QJsonValue& value, QSet<QString>& keys)
+{
+    if (value.isArray())
+        for (const QJsonValue& item : value.toArray()) CollectKeys(item, keys);
+    const QJsonObject object = value.toObject();
+    for (auto field = object.begin(); field != object.end(); ++field) {
+        keys << field.key();
+        CollectKeys(field.value(), keys);
+    }
+}
+
+qsizetype Characters(const QByteArray& line)
+{
+    return QString::fromUtf8(line).toUcs4().size();
+}
+
+QString Lines(const ReportText& text)
+{
+    QString lines;
+    for (size_t k = 0; k < text.LineCount(); ++k) lines += QString::fromStdString(text.Line(k)) + '\n';
+    return lines;
+}
+
+std::shared_ptr<const CalculationReport> Report(const Numbers& numbers)
+{
+    TextBoxes boxes;
+    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = std::to_string(numbers[box - 1]);
+    Calculate(boxes);
+    return boxes.Report();
+}
+
+const char HelpPointer[] = "Подробнее: transport-solve --help\n";
+
+const char DefaultJson[] = R"({
+  "problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]], "stocks": [250, 180, 220],
+              "needs": [230, 120, 140, 160]},
+  "total": 650,
+  "northwest": {"plan": [[230, 20, 0, 0], [0, 100, 80, 0], [0, 0, 60, 160]], "cost": 2420},
+  "shifts": [
+    {"pass": 2, "cell": "A2B4", "path": ["+A2B4", "-A3B4", "+A3B3", "-A2B3"], "gain": -3, "theta": 80, "cost": 2180},
+    {"pass": 5, "cell": "A3B2", "path": ["+A3B2", "-A2B2", "+A2B4", "-A3B4"], "gain": -8, "theta": 80, "cost": 1540},
+    {"pass": 6, "cell": "A1B3", "path": ["+A1B3", "-A3B3", "+A3B2", "-A1B2"], "gain": -3, "theta": 20, "cost": 1480},
+    {"pass": 7, "cell": "A2B3", "path": ["+A2B3", "-A3B3", "+A3B2", "-A2B2"], "gain": -5, "theta": 20, "cost": 1380}
+  ],
+  "passes": 13,
+  "passes_without_shift": 9,
+  "final": {"plan": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 120, 100, 0]], "cost": 1380},
+  "optimal": true,
+  "optimum": {"plan": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 120, 100, 0]], "cost": 1380},
+  "reasons": []
+})";
+
+// No shift; the optimum's plan is another than the method's.
+const char DegenerateJson[] = R"({
+  "problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]], "stocks": [100, 100, 100],
+              "needs": [100, 100, 50, 50]},
+  "total": 300,
+  "northwest": {"plan": [[100, 0, 0, 0], [0, 100, 0, 0], [0, 0, 50, 50]], "cost": 1250},
+  "shifts": [],
+  "passes": 8,
+  "passes_without_shift": 8,
+  "final": {"plan": [[100, 0, 0, 0], [0, 100, 0, 0], [0, 0, 50, 50]], "cost": 1250},
+  "optimal": false,
+  "optimum": {"plan": [[100, 0, 0, 0], [0, 0, 50, 50], [0, 100, 0, 0]], "cost": 600},
+  "reasons": ["degenerate_plan"]
+})";
+
+const char SixCellCycleJson[] = R"({
+  "problem": {"costs": [[8, 1, 6, 7], [8, 6, 4, 1], [3, 8, 3, 3]], "stocks": [40, 50, 10],
+              "needs": [10, 20, 40, 30]},
+  "total": 100,
+  "northwest": {"plan": [[10, 20, 10, 0], [0, 0, 30, 20], [0, 0, 0, 10]], "cost": 330},
+  "shifts": [
+    {"pass": 1, "cell": "A3B1", "path": ["+A3B1", "-A1B1", "+A1B3", "-A2B3", "+A2B4", "-A3B4"], "gain": -5,
+     "theta": 10, "cost": 280}
+  ],
+  "passes": 8,
+  "passes_without_shift": 7,
+  "final": {"plan": [[0, 20, 20, 0], [0, 0, 20, 30], [10, 0, 0, 0]], "cost": 280},
+  "optimal": true,
+  "optimum": {"plan": [[0, 20, 20, 0], [0, 0, 20, 30], [10, 0, 0, 0]], "cost": 280},
+  "reasons": []
+})";
+
+// No cell can enter, so there is no pass at all.
+const char DearJson[] = R"({
+  "problem": {"costs": [[102, 103, 101, 105], [104, 106, 102, 102], [105, 102, 103, 106]],
+              "stocks": [250, 180, 220], "needs": [230, 120, 140, 160]},
+  "total": 650,
+  "northwest": {"plan": [[230, 20, 0, 0], [0, 100, 80, 0], [0, 0, 60, 160]], "cost": 67420},
+  "shifts": [],
+  "passes": 0,
+  "passes_without_shift": 0,
+  "final": {"plan": [[230, 20, 0, 0], [0, 100, 80, 0], [0, 0, 60, 160]], "cost": 67420},
+  "optimal": false,
+  "optimum": {"plan": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 120, 100, 0]], "cost": 66380},
+  "reasons": ["dear_cell"]
+})";
+
+const char DearDegenerateJson[] = R"({
+  "problem": {"costs": [[4, 3, 1, 9], [8, 7, 100, 3], [2, 4, 100, 8]], "stocks": [10, 50, 30],
+              "needs": [10, 0, 50, 30]},
+  "total": 90,
+  "northwest": {"plan": [[10, 0, 0, 0], [0, 0, 50, 0], [0, 0, 0, 30]], "cost": 5280},
+  "shifts": [],
+  "passes": 8,
+  "passes_without_shift": 8,
+  "final": {"plan": [[10, 0, 0, 0], [0, 0, 50, 0], [0, 0, 0, 30]], "cost": 5280},
+  "optimal": false,
+  "optimum": {"plan": [[0, 0, 10, 0], [0, 0, 20, 30], [10, 0, 20, 0]], "cost": 4120},
+  "reasons": ["degenerate_plan", "dear_cell"]
+})";
+
+// The 13,045-pass solve but for its shifts between the first and the last.
+const char LongJson[] = R"({
+  "problem": {"costs": [[91, 30, 48, 10], [90, 58, 22, 65], [41, 39, 45, 1]], "stocks": [1387, 6305, 8421],
+              "needs": [6974, 5632, 1985, 1522]},
+  "total": 16113,
+  "northwest": {"plan": [[1387, 0, 0, 0], [5587, 718, 0, 0], [0, 4914, 1985, 1522]], "cost": 953184},
+  "passes": 13045,
+  "passes_without_shift": 6501,
+  "final": {"plan": [[0, 1386, 0, 1], [74, 4246, 1985, 0], [6900, 0, 0, 1521]], "cost": 622609},
+  "optimal": false,
+  "optimum": {"plan": [[0, 1312, 0, 75], [0, 4320, 1985, 0], [6974, 0, 0, 1447]], "cost": 621721},
+  "reasons": ["occupied_cycle"]
+})";
+const char LongFirstShift[] = R"({"pass": 1, "cell": "A1B4", "path": ["+A1B4", "-A3B4", "+A3B2", "-A2B2", "+A2B1",
+    "-A1B1"], "gain": -11, "theta": 718, "cost": 945286})";
+const char LongLastShift[] = R"({"pass": 13040, "cell": "A1B4", "path": ["+A1B4", "-A2B4", "+A2B2", "-A1B2"],
+    "gain": -27, "theta": 1, "cost": 622609})";
+
+}  // namespace
+
+class TestTransportSolve : public QObject {
+    Q_OBJECT
+private slots:
+    // Every field, nothing more, wherever the numbers stand among the options.
+    void json_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("default data") << QStringList{"--json"} + Arguments(DefaultData) << QByteArray(DefaultJson);
+        QTest::newRow("degenerate") << Arguments(DegenerateData) + QStringList{"--json"}
+                                    << QByteArray(DegenerateJson);
+        QTest::newRow("six-cell cycle") << QStringList{"--json"} + Arguments(SixCellCycleData)
+                                        << QByteArray(SixCellCycleJson);
+        QTest::newRow("dear cells only") << QStringList{"--json"} + Arguments(DearData) << QByteArray(DearJson);
+        QTest::newRow("degenerate, needing a dear cell")
+            << QStringList{"--json"} + Arguments(DearDegenerateData) << QByteArray(DearDegenerateJson);
+    }
+    void json()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        const Run run = Solve(arguments);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject actual = ReadJson(run.out), wanted = ReadJson(expected);
+        QCOMPARE(actual.keys(), wanted.keys());
+        QVERIFY(SameFields(actual, wanted));
+    }
+
+    void jsonOfALongSolve()
+    {
+        const Run run = Solve(QStringList{"--json"} + Arguments(LongData));
+        QCOMPARE(run.code, 0);
+        const QJsonObject actual = ReadJson(run.out);
+        QVERIFY(SameFields(actual, ReadJson(LongJson)));
+        const QJsonArray shifts = actual["shifts"].toArray();
+        QCOMPARE(shifts.size(), 6544);
+        QVERIFY(SameFields(shifts.first().toObject(), ReadJson(LongFirstShift)));
+        QVERIFY(SameFields(shifts.last().toObject(), ReadJson(LongLastShift)));
+    }
+
+    // --example K solves what K presses of the random button after start-up fill in.
+    void examples_data()
+    {
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QByteArray>("problem");
+        QTest::newRow("1") << "1"
+                           << QByteArray(R"({"problem": {"costs": [[2, 7, 6, 2], [4, 7, 3, 1], [7, 4, 5, 6]],
+                                             "stocks": [32, 7, 61], "needs": [29, 23, 22, 26]}})");
+        QTest::newRow("2") << "2"
+                           << QByteArray(R"({"problem": {"costs": [[5, 4, 6, 5], [5, 3, 5, 5], [1, 4, 3, 6]],
+                                             "stocks": [97, 9, 186], "needs": [80, 21, 62, 129]}})");
+        QTest::newRow("the last one") << "1000000"
+                                      << QByteArray(R"({"problem": {"costs": [[6, 6, 6, 5], [8, 6, 8, 9],
+                                                        [5, 4, 4, 2]], "stocks": [39, 41, 43],
+                                                        "needs": [36, 21, 5, 61]}})");
+    }
+    void examples()
+    {
+        QFETCH(QString, k);
+        QFETCH(QByteArray, problem);
+        const Run run = Solve({"--example", k, "--json"});
+        QCOMPARE(run.code, 0);
+        QVERIFY(SameFields(ReadJson(run.out), ReadJson(problem)));
+    }
+
+    // Without --json: the report's lines, as the window shows them.
+    void text_data()
+    {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::newRow("default data") << DefaultData;
+        QTest::newRow("degenerate") << DegenerateData;
+    }
+    void text()
+    {
+        QFETCH(Numbers, numbers);
+        const Run run = Solve(Arguments(numbers));
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.out), Lines(ReportText(Report(numbers))));
+    }
+
+    // --problem: the solve of the numbers that the file holds, from a file or
+    // standard input, whatever else the file holds beside "problem".
+    void problemFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("same");  // the arguments of the same solve without a file
+        QTest::newRow("a file") << QStringList{"--problem", PROBLEMS "/default.json"} << QString()
+                                << Arguments(DefaultData);
+        QTest::newRow("standard input, with a plan")
+            << QStringList{"--json", "--problem", "-"} << PROBLEMS "/long-with-plan.json"
+            << QStringList{"--json"} + Arguments(LongData);
+        QTest::newRow("a solve's own JSON") << QStringList{"--problem", PROBLEMS "/degenerate-solve.json"} << QString()
+                                            << Arguments(DegenerateData);
+    }
+    void problemFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(QStringList, same);
+        const Run run = Solve(arguments, {}, input);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, Solve(same).out);
+    }
+
+    // A bad file: the loader's message after the file's name, exit code 1; the
+    // numbers it holds get Calculate's messages.
+    void badProblemFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a fraction") << PROBLEMS "/half-a-unit.json" << QString()
+                                    << PROBLEMS "/half-a-unit.json: Поле «problem.costs[2][3]» (стоимость A2B3) "
+                                                "должно быть целым числом, а в нём 1.5.";
+        QTest::newRow("no JSON on standard input")
+            << "-" << PROBLEMS "/missing-comma.json"
+            << "стандартный ввод: Файл не в формате JSON в кодировке UTF-8: строка 3, столбец 4 — нет запятой "
+               "или скобки «}», закрывающей объект.";
+        QTest::newRow("no such file") << PROBLEMS "/none.json" << QString()
+                                      << PROBLEMS "/none.json: Такого файла нет.";
+        QTest::newRow("unbalanced") << PROBLEMS "/unbalanced.json" << QString()
+                                    << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+    }
+    void badProblemFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, input);
+        QFETCH(QString, error);
+        const Run run = Solve({"--problem", file}, {}, input);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), "transport-solve: " + error + "\n");
+    }
+
+    // The window's message after the number's name and text, or after the
+    // totals; each of the 19 names once.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        const char* names[InputBoxes] = {"c11", "c12", "c13", "c14", "c21", "c22", "c23", "c24", "c31", "c32",
+                                         "c33", "c34", "s1",  "s2",  "s3",  "n1",  "n2",  "n3",  "n4"};
+        for (int box = 1; box <= InputBoxes; ++box)
+            QTest::addRow("%s", names[box - 1])
+                << WithNumber(box, "x") << QString(names[box - 1]) + " «x»: " + InvalidCharacterMessage;
+        QTest::newRow("empty") << WithNumber(2, "") << QString("c12 «»: ") + EmptyBoxMessage;
+        QTest::newRow("out of range") << WithNumber(StockBox(1), "40000")
+                                      << QString("s1 «40000»: ") + OutOfRangeMessage;
+        QTest::newRow("negative stock") << WithNumber(StockBox(2), "-5")
+                                        << QString("s2 «-5»: ") + NegativeAmountMessage;
+        QTest::newRow("negative need") << WithNumber(NeedBox(2), "-1")
+                                       << QString("n2 «-1»: ") + NegativeAmountMessage;
+        QStringList unbalanced = WithNumber(StockBox(1), "$FA");  // 250
+        unbalanced[NeedBox(4) - 1] = "+150";
+        QTest::newRow("unbalanced") << unbalanced
+                                    << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const Run run = Solve(arguments);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), "transport-solve: " + error + "\n");
+    }
+
+    // One line with the reason, and one that points to --help, each within 80 columns.
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        const QString needK = "после --example нужен номер примера K от 1 до 1000000";
+        const QStringList numbers = Arguments(DefaultData);
+        QTest::newRow("nothing") << QStringList{} << "нужно 19 чисел, а дано 0";
+        QTest::newRow("18 numbers") << numbers.mid(1) << "нужно 19 чисел, а дано 18";
+        QTest::newRow("20 numbers") << numbers + QStringList{"1"} << "нужно 19 чисел, а дано 20";
+        QTest::newRow("only --json") << QStringList{"--json"} << "нужно 19 чисел, а дано 0";
+        QTest::newRow("unknown option") << QStringList{"--verbose"} + numbers << "неизвестный ключ --verbose";
+        QTest::newRow("--json twice") << QStringList{"--json", "--json"} + numbers << "ключ --json указан дважды";
+        QTest::newRow("--example twice") << QStringList{"--example", "1", "--example", "2"}
+                                         << "ключ --example указан дважды";
+        QTest::newRow("--help and -h") << QStringList{"--help", "-h"} << "ключ -h указан дважды";
+        QTest::newRow("--version twice") << QStringList{"--version", "--version"} << "ключ --version указан дважды";
+        QTest::newRow("--example and a number") << QStringList{"--example", "1", "5"}
+                                                << "с --example K числа задачи не нужны";
+        QTest::newRow("--example and the numbers") << QStringList{"--example", "1"} + numbers
+                                                   << "с --example K числа задачи не нужны";
+        QTest::newRow("--example without K") << QStringList{"--example"} << needK;
+        QTest::newRow("--example before an option") << QStringList{"--example", "--json"} << needK;
+        QTest::newRow("--example 0") << QStringList{"--example", "0"} << needK;
+        QTest::newRow("--example -1") << QStringList{"--example", "-1"} << needK;
+        QTest::newRow("--example beyond the last") << QStringList{"--example", "1000001"} << needK;
+        QTest::newRow("--example two") << QStringList{"--example", "two"} << needK;
+        const QString file = PROBLEMS "/default.json";
+        QTest::newRow("--problem without a file") << QStringList{"--problem"}
+                                                  << "после --problem нужен файл задачи или - (стандартный ввод)";
+        QTest::newRow("--problem and numbers") << QStringList{"--problem", file, "1", "2"}
+                                               << "с --problem числа задачи не нужны: они в файле";
+        QTest::newRow("--problem and --example") << QStringList{"--example", "1", "--problem", file}
+                                                 << "--example и --problem не даются вместе";
+        QTest::newRow("--problem twice") << QStringList{"--problem", file, "--problem", file}
+                                         << "ключ --problem указан дважды";
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const Run run = Solve(arguments);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), "transport-solve: " + reason + "\n" + HelpPointer);
+        for (const QByteArray& line : run.err.split('\n')) QVERIFY2(Characters(line) <= 80, line.constData());
+    }
+
+    // The same text for either name and whatever else is given.
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("-h") << QStringList{"-h"};
+        QTest::newRow("after --json") << QStringList{"--json", "--help"};
+        QTest::newRow("before --version") << QStringList{"--help", "--version"};
+        QTest::newRow("with the numbers") << QStringList{"--help"} + Arguments(DefaultData);
+    }
+    void help()
+    {
+        QFETCH(QStringList, arguments);
+        const Run help = Solve({"--help"});
+        QCOMPARE(help.code, 0);
+        QCOMPARE(help.err, QByteArray());
+        const Run run = Solve(arguments);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, help.out);
+    }
+
+    // Within 80 columns, counted in characters; every option, every JSON
+    // field and every exit code explained; the reasons worded as in the report.
+    void helpExplainsEverything()
+    {
+        const QByteArray help = Solve({"--help"}).out;
+        for (const QByteArray& line : help.split('\n')) QVERIFY2(Characters(line) <= 80, line.constData());
+        const QString text = QString::fromUtf8(help);
+        for (const char* option : {"--json", "--example K", "--help, -h", "--version"})
+            QVERIFY2(text.contains(QString("  ") + option + " "), option);
+        QSet<QString> keys;
+        CollectKeys(ReadJson(Solve(QStringList{"--json"} + Arguments(DefaultData)).out), keys);
+        for (const QString& key : keys) QVERIFY2(text.contains('"' + key + '"'), qPrintable(key));
+        for (const char* reason : {"occupied_cycle", "degenerate_plan", "dear_cell"})
+            QVERIFY2(text.contains(QString('"') + reason + '"'), reason);
+        const QString prose = text.simplified();
+        QVERIFY(prose.contains("ни из одной свободной клетки стоимостью меньше 100 нет цикла с отрицательной оценкой"));
+        QVERIFY(prose.contains("Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты, 2 — неверный вызов, "
+                               "3 — не удалось записать результат"));
+    }
+
+    void version()
+    {
+        const Run run = Solve({"--version"});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, QByteArray("transport-solve " TRANSPORT_VERSION "\n"));
+    }
+
+    // A full disk: one line on standard error and exit code 3, whatever was to be written.
+    void outputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("text") << Arguments(DefaultData);
+        QTest::newRow("JSON") << QStringList{"--json"} + Arguments(DefaultData);
+        QTest::newRow("--example") << QStringList{"--example", "1"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+    }
+    void outputThatCannotBeWritten()
+    {
+        QFETCH(QStringList, arguments);
+        if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
+        const Run run = Solve(arguments, "/dev/full");
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.startsWith("transport-solve: не удалось записать результат: "), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.err.endsWith('\n'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransportSolve)
+#include "tst_transport_solve.moc"

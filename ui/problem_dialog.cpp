@@ -1,0 +1,16 @@
+#include "problem_dialog.h"
+
+#include <QFileInfo>
+
+QString ChooseProblemFile(QWidget* parent, QFileDialog::AcceptMode mode, QString& folder)
+{
+    const bool save = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(parent, save ? "Сохранить задачу" : "Открыть задачу", folder, "Задача (*.json)");
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("json");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    folder = QFileInfo(path).absolutePath();
+    return path;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+// Asks for a problem file, in `folder` ("" for the working folder), with the
+// filter "Задача (*.json)"; a name typed without an extension gets ".json".
+// Returns the chosen path and moves `folder` to its folder, or "" when the
+// user cancels. The platform's own dialog where it has one.
+QString ChooseProblemFile(QWidget* parent, QFileDialog::AcceptMode mode, QString& folder);
