@@ -48,12 +48,12 @@ echo "== $deb, $(stat -c %s "$deb") bytes, built twice alike"
 dpkg-deb -f "$deb" Package Version Architecture Depends Static-Built-Using
 dpkg-deb -c "$deb" | awk '{print $6}'
 
-# What a user of the package needs: the two programs and their manual pages,
+# What a user of the package needs: the three programs and their manual pages,
 # the desktop files, the copyright and the changelog.
-for file in usr/bin/transport usr/bin/transport-solve usr/share/applications/ru.ksandorin.transport.desktop \
-    usr/share/metainfo/ru.ksandorin.transport.metainfo.xml \
+for file in usr/bin/transport usr/bin/transport-solve usr/bin/transport-sheet \
+    usr/share/applications/ru.ksandorin.transport.desktop usr/share/metainfo/ru.ksandorin.transport.metainfo.xml \
     usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128}/apps/ru.ksandorin.transport.png \
-    usr/share/man/{,ru/}man1/{transport,transport-solve}.1.gz \
+    usr/share/man/{,ru/}man1/{transport,transport-solve,transport-sheet}.1.gz \
     usr/share/doc/transport/{copyright,changelog.gz,changelog.Debian.gz}; do
   [ -f "$unpacked/$file" ] || { echo "missing from the package: /$file"; exit 1; }
 done
