@@ -21,6 +21,8 @@ public:
     void SetReport(std::shared_ptr<const CalculationReport> report);
     // Characters in the longest line.
     int Width() const;
+    // The lines of the report shown; null before the first calculation.
+    const ReportText* Text() const { return text_ ? &*text_ : nullptr; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -1,6 +1,7 @@
 #include "report_window.h"
 
 #include "report_model.h"
+#include "report_output.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -42,11 +43,26 @@ ReportWindow::ReportWindow() : model_(new ReportModel(this)), view_(new QTableVi
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
+    AddPrintAndSave();
     ShowReport(nullptr);
+}
+
+void ReportWindow::AddPrintAndSave()
+{
+    auto* print = new QAction("Печать…", this);
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, [this] { AskAndPrintReport(this, *model_->Text()); });
+    auto* save = new QAction("Сохранить…", this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { AskAndSaveReport(this, *model_->Text(), saveFolder_); });
+    output_ = {print, save};
+    view_->addActions(output_);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void ReportWindow::ShowReport(std::shared_ptr<const CalculationReport> report)
 {
+    for (QAction* action : output_) action->setEnabled(report != nullptr);
     model_->SetReport(std::move(report));
     view_->horizontalHeader()->resizeSection(0, ColumnWidth());
     view_->scrollToTop();

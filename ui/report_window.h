@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
+class QAction;
 class QTableView;
 class ReportModel;
 struct CalculationReport;
@@ -25,8 +28,13 @@ public:
 private:
     int ColumnWidth() const;
     void FitBeside(const QWidget& main);
+    // "Печать…" (Ctrl+P) and "Сохранить…" (Ctrl+S) in the window and its
+    // context menu, enabled while there is a report to print or save.
+    void AddPrintAndSave();
 
     ReportModel* const model_;
     QTableView* const view_;
     bool placed_ = false;
+    QList<QAction*> output_;
+    QString saveFolder_;  // where the last report was saved
 };

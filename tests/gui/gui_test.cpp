@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +132,38 @@ SeenBox AnswerBox(const std::function<void()>& action)
         seen = Describe(box);
         PressOk(box);
     });
+    action();
+    return seen;
+}
+
+SeenDialog AnswerFileDialog(const QString& path, const std::function<void()>& action, const QString& browse,
+                            const QString& filter)
+{
+    SeenDialog seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !seen.title.isEmpty()) return;
+        seen = {dialog->windowTitle(), dialog->acceptMode(), dialog->nameFilters(), dialog->directory().absolutePath()};
+        if (!browse.isEmpty()) dialog->setDirectory(browse);
+        auto* name = qobject_cast<QLineEdit*>(dialog->focusWidget());  // the dialog opens with it focused
+        if (!filter.isEmpty()) {
+            // The list of types, gone through with the keyboard from its top.
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY2(types && types->findText(filter) >= 0, qPrintable("no type " + filter));
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Home);
+            while (types->currentText() != filter) QTest::keyClick(types, Qt::Key_Down);
+        }
+        if (path.isEmpty() || !name) {
+            dialog->reject();
+            QVERIFY2(path.isEmpty(), "the file name box has no focus");
+            return;
+        }
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll.start(10);
     action();
     return seen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QTest>
@@ -69,6 +70,22 @@ SeenBox AnswerBox(const std::function<void()>& action);
 // unless it is empty. The menu never stays open: a missing or disabled item,
 // or a menu that does not close when picked from, fails the test at once.
 QStringList ContextMenu(QWidget* widget, const QString& choose = {});
+
+// What a file dialog showed when it opened.
+struct SeenDialog {
+    QString title;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    QString folder;
+};
+
+// Runs `action` and, in Qt's own file dialog that it opens, goes to folder
+// `browse` unless it is empty, picks the type `filter` from the types' list
+// as a user does unless it is empty, then types `path` as the file's name and
+// presses Return, or cancels when `path` is empty; the title stays empty when
+// no dialog opened.
+SeenDialog AnswerFileDialog(const QString& path, const std::function<void()>& action, const QString& browse = {},
+                            const QString& filter = {});
 
 // The accessible object of that name in the window's accessibility tree.
 QAccessibleInterface* Accessible(QWidget* window, const QString& name);

@@ -75,40 +75,6 @@ QByteArray Read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : "<none>";
 }
 
-// What the file dialog showed when it opened.
-struct SeenDialog {
-    QString title;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    QStringList filters;
-    QString folder;
-};
-
-// Runs `action` and, in the file dialog it opens, goes to folder `browse`
-// unless it is empty, then types `path` as the file's name and presses Return,
-// or cancels when `path` is empty; the title stays empty when no dialog opened.
-SeenDialog AnswerFileDialog(const QString& path, const std::function<void()>& action, const QString& browse = {})
-{
-    SeenDialog seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !seen.title.isEmpty()) return;
-        seen = {dialog->windowTitle(), dialog->acceptMode(), dialog->nameFilters(), dialog->directory().absolutePath()};
-        if (!browse.isEmpty()) dialog->setDirectory(browse);
-        auto* name = qobject_cast<QLineEdit*>(dialog->focusWidget());  // the dialog opens with it focused
-        if (path.isEmpty() || !name) {
-            dialog->reject();
-            QVERIFY2(path.isEmpty(), "the file name box has no focus");
-            return;
-        }
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    poll.start(10);
-    action();
-    return seen;
-}
-
 // Ctrl+key in the form, made active again as the window manager does once a
 // dialog has closed.
 void PressCtrl(Qt::Key key, QWidget* focus = Form1)

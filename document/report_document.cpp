@@ -1,0 +1,10 @@
+#include "report_document.h"
+
+Document ReportDocument(const ReportText& text)
+{
+    const std::string title = "Ход решения";
+    DocumentSection section{title, {}};
+    section.lines.reserve(text.LineCount());
+    for (size_t k = 0; k < text.LineCount(); ++k) section.lines.push_back({text.Line(k), text.IsHeading(k)});
+    return {title, {}, {std::move(section)}};
+}

@@ -1,0 +1,231 @@
+// Printing and saving the window "Ход решения": "Печать…" and "Сохранить…" in
+// its context menu and on Ctrl+P and Ctrl+S, enabled once there is a report;
+// each type of the save dialog written to a file and read back; the pages
+// that go to a printer.
+
+#include "gui_test.h"
+
+#include "calculate.h"
+#include "known_problems.h"
+#include "report_output.h"
+#include "report_text.h"
+#include "report_window.h"
+#include "text_boxes.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString PrintItem = "Печать…";
+const QString SaveItem = "Сохранить…";
+
+std::shared_ptr<const CalculationReport> Report(const Numbers& numbers)
+{
+    TextBoxes boxes;
+    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = std::to_string(numbers[box - 1]);
+    Calculate(boxes);
+    return boxes.Report();
+}
+
+QAbstractItemView* View(ReportWindow& window)
+{
+    return window.findChild<QAbstractItemView*>();
+}
+
+// Where a right click lands: the view's viewport.
+QWidget* Lines(ReportWindow& window)
+{
+    return View(window)->viewport();
+}
+
+// The lines that the window shows.
+QStringList ShownLines(ReportWindow& window)
+{
+    const QAbstractItemModel* model = View(window)->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
+    return lines;
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF's text as pdftotext reads it, its lines stripped of the blanks at
+// their ends; empty when pdftotext is missing.
+QStringList PdfLines(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        lines << line.trimmed();
+    return lines;
+}
+
+// Ctrl+key in the window, made the active one again as the window manager
+// does once a dialog or a menu has closed.
+void PressCtrl(ReportWindow& window, Qt::Key key)
+{
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(View(window), key, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window_ = std::make_unique<ReportWindow>();
+        ShowActive(window_.get());
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void disabledBeforeTheFirstCalculation()
+    {
+        QCOMPARE(LastItems(), QStringList({"!" + PrintItem, "!" + SaveItem}));
+        QCOMPARE(AnswerFileDialog("", [this] { PressCtrl(*window_, Qt::Key_S); }).title, QString());
+        window_->ShowReport(Report(DefaultData));
+        QCOMPARE(LastItems(), QStringList({PrintItem, SaveItem}));
+        window_->ShowReport(nullptr);
+        QCOMPARE(LastItems(), QStringList({"!" + PrintItem, "!" + SaveItem}));
+    }
+
+    void savesEachType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("PDF by the menu") << "PDF (*.pdf)" << "report" << "report.pdf" << true;
+        QTest::newRow("HTML by Ctrl+S") << "HTML (*.html)" << "report" << "report.html" << false;
+        QTest::newRow("text by the menu") << "Текст (*.txt)" << "report" << "report.txt" << true;
+        QTest::newRow("the type decides, not the name") << "Текст (*.txt)" << "report.html" << "report.html" << false;
+    }
+
+    // What the file holds is the report as the window shows it.
+    void savesEachType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, saved);
+        QFETCH(bool, byMenu);
+        window_->ShowReport(Report(DegenerateData));
+        const QStringList shown = ShownLines(*window_);
+        QTemporaryDir folder;
+        const SeenDialog seen = AnswerFileDialog(folder.filePath(name), [&] {
+            if (byMenu)
+                ContextMenu(Lines(*window_), SaveItem);
+            else
+                PressCtrl(*window_, Qt::Key_S);
+        }, {}, type);
+        QCOMPARE(seen.title, "Сохранить ход решения");
+        QCOMPARE(seen.mode, QFileDialog::AcceptSave);
+        QCOMPARE(seen.filters, QStringList({"PDF (*.pdf)", "HTML (*.html)", "Текст (*.txt)"}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+
+        const QByteArray bytes = Read(folder.filePath(saved));
+        if (type.startsWith("Текст")) {
+            QCOMPARE(QString::fromUtf8(bytes), "Ход решения\n\n" + shown.join('\n') + '\n');
+        } else if (type.startsWith("HTML")) {
+            QVERIFY(bytes.startsWith("<!DOCTYPE html>"));
+            QVERIFY(bytes.contains("<h1>Ход решения</h1>\n<h2>Условие задачи</h2>\n<pre>" +
+                                   shown.mid(1, 5).join('\n').toUtf8() + "</pre>"));
+            QVERIFY(bytes.contains(shown.last().toUtf8()));
+        } else {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            const QStringList text = PdfLines(folder.filePath(saved));
+            if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+            for (const char* line : {"Ход решения", "Общая стоимость доставки = 1250 у.е.",
+                                        "План не оптимален: наименьшая стоимость доставки = 600 у.е."})
+                QVERIFY2(text.contains(line), qPrintable(line));
+        }
+    }
+
+    void refusedFile()
+    {
+        window_->ShowReport(Report(DefaultData));
+        const SeenBox box =
+            AnswerBox([this] { AnswerFileDialog("/proc/report.txt", [this] { PressCtrl(*window_, Qt::Key_S); }); });
+        QCOMPARE(box.caption, "Ошибка!!!");
+        QVERIFY2(box.text.startsWith("Файл «report.txt» не сохранён.\n"), qPrintable(box.text));
+    }
+
+    // Ctrl+P and the menu open Qt's print dialog; cancelled, nothing prints.
+    void printDialog()
+    {
+        window_->ShowReport(Report(DefaultData));
+        for (bool byMenu : {false, true}) {
+            QString title;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&title] {
+                if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                    title = dialog->windowTitle();
+                    dialog->reject();
+                }
+            });
+            poll.start(10);
+            if (byMenu)
+                ContextMenu(Lines(*window_), PrintItem);
+            else
+                PressCtrl(*window_, Qt::Key_P);
+            QCOMPARE(title, "Печать хода решения");
+        }
+    }
+
+    // What a printer gets: the report's lines on its pages, laid out as they
+    // are saved.
+    void printsTheLines()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        const ReportText text(Report(DefaultData));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath("printed.pdf"));
+            PrintReport(text, printer);
+        }
+        const QStringList printed = PdfLines(folder.filePath("printed.pdf"));
+        for (size_t k = 0; k < text.LineCount(); ++k) {
+            const QString line = QString::fromStdString(text.Line(k)).simplified();
+            QVERIFY2(std::any_of(printed.begin(), printed.end(),
+                                 [&line](const QString& p) { return p.simplified() == line; }),
+                     qPrintable(line));
+        }
+    }
+
+private:
+    // The context menu's last two items, "!" before a disabled one.
+    QStringList LastItems()
+    {
+        const QStringList items = ContextMenu(Lines(*window_));
+        return items.mid(items.size() - 2);
+    }
+
+    std::unique_ptr<ReportWindow> window_;
+};
+
+int main(int argc, char* argv[])
+{
+    return RunGuiTest<TestReportOutput>(argc, argv);
+}
+
+#include "tst_report_output.moc"
