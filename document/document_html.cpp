@@ -58,6 +58,7 @@ std::string Style(double monoSize, bool forBrowsers)
     return std::string("<style>\n"
                        "body { font-family: \"") + SansFamily + "\", Arial, sans-serif; font-size: 11pt; }\n"
            "h1 { font-size: x-large; margin-top: 0; margin-bottom: 8px; }\n"
+           ".opening pre { margin-bottom: 24px; }\n"
            "h2 { font-size: medium; margin-top: 14px; margin-bottom: 4px; }\n"
            "pre { font-family: \"" + MonoFamily + "\", \"Courier New\", monospace; font-size: " +
            Points(monoSize) + "; margin-top: 0; margin-bottom: 0; }\n"

@@ -82,6 +82,7 @@ void AddStep(Lines& lines, const ReportParts& parts, const PotentialsStep& step,
                          IntToStr(step.Theta) + " = " + IntToStr(step.Table.Cost) + " у.е."});
     const Lines plan = parts.Plan(step.Table.Plan, step.Table.Basic);
     lines.insert(lines.end(), plan.begin(), plan.end());
+    lines.push_back({""});
     AddTable(lines, parts, step.Table);
 }
 
