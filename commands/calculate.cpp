@@ -2,16 +2,13 @@
 
 #include "calculation_report.h"
 #include "conversions.h"
+#include "potentials.h"
 #include "solver.h"
 #include "verdict.h"
 
 #include <cstdint>
 #include <utility>
 
-namespace {
-
-// The message for a box text that cannot be read into a 16-bit cell, or
-// nullptr when the text is good.
 const char* BoxError(const std::string& text)
 {
     if (text.empty()) return EmptyBoxMessage;
@@ -27,6 +24,8 @@ const char* BoxError(const std::string& text)
     if (value < INT16_MIN || value > INT16_MAX) return OutOfRangeMessage;
     return nullptr;
 }
+
+namespace {
 
 // Checks boxes 1..19 in order and reports the first bad one.
 bool ValidateBoxes(CalculateForm& form)
@@ -102,21 +101,27 @@ void ShowFinalPlan(CalculateForm& form)
 
 }  // namespace
 
-void Calculate(CalculateForm& form)
+std::optional<Problem> ReadProblem(CalculateForm& form)
 {
-    if (!ValidateBoxes(form)) return;
+    if (!ValidateBoxes(form)) return std::nullopt;
     ReadBoxes(form);
     if (const int box = NegativeAmountBox()) {
         form.ShowError(NegativeAmountMessage, box);
-        return;
+        return std::nullopt;
     }
     if (!IsBalanced()) {
         form.ShowError(UnbalancedMessage, 0);
-        return;
+        return std::nullopt;
     }
+    return StoredProblem();
+}
+
+void Calculate(CalculateForm& form)
+{
+    const std::optional<Problem> problem = ReadProblem(form);
+    if (!problem) return;
     auto report = std::make_shared<CalculationReport>();
-    // Taken before the northwest walk consumes Supply and Demand.
-    report->problem = StoredProblem();
+    report->problem = *problem;
     report->total = State.DemandTotal;
     // Shown before the solver runs: the northwest walk consumes Supply and Demand.
     form.ShowTotal(IntToStr(State.DemandTotal));
@@ -126,5 +131,6 @@ void Calculate(CalculateForm& form)
     ShowFinalPlan(form);
     form.ShowCost(IntToStr(TotalCost()));
     report->verdict = JudgePlan(report->problem, State.Plan);
+    report->potentials = SolveByPotentials(report->problem, report->record);
     form.ShowReport(std::move(report));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "problem.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 // The form's box numbers; box n is the edit box named "Edit" followed by n.
@@ -27,8 +30,9 @@ public:
     virtual void ShowCost(const std::string& text) = 0;
     // An error box with no owner window, caption "Ошибка!!!", the error icon and
     // one OK button; returns when the user has closed it. `box` is the input box
-    // (1..19) that the message is about, 0 when it is about the problem as a
-    // whole; the window's box does not show it, a tool may name the number.
+    // (1..19), or the plan check's shipment box (21..32), that the message is
+    // about, 0 when it is about the problem as a whole; the window's box does
+    // not show it, a tool may name the number.
     virtual void ShowError(const std::string& message, int box) = 0;
     // The report of a successful run, handed over as its last step; a refused
     // input hands none, so the last one handed over stays the latest.
@@ -48,3 +52,11 @@ inline constexpr char UnbalancedMessage[] = "Запасы не соответс�
 // The Calculate command: checks boxes 1..19, solves the problem and shows the
 // plan in boxes 21..32, the total and the cost; or shows one error message.
 void Calculate(CalculateForm& form);
+
+// The message for a box text that is no integer of a 16-bit cell (empty
+// included), or nullptr when the text is good.
+const char* BoxError(const std::string& text);
+// Calculate's checks of boxes 1..19 and of the problem that they hold: shows
+// the first fault's message and returns nullopt, or returns the problem,
+// which State's Cost, Supply and Demand then hold, its total in DemandTotal.
+std::optional<Problem> ReadProblem(CalculateForm& form);
