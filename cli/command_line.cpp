@@ -25,6 +25,8 @@ bool TakeOption(const std::vector<std::string>& arguments, size_t& next, Invocat
     const std::string& option = arguments[next];
     if (option == "--json") {
         invocation.json = true;
+    } else if (option == "--check") {
+        invocation.check = true;
     } else if (option == "--example") {
         std::optional<int> k;
         if (invocation.action == Invocation::Action::Example) {
@@ -60,9 +62,15 @@ std::optional<Invocation> ParseCommandLine(const std::vector<std::string>& argum
         }
     }
     const size_t count = invocation.numbers.size();
-    if (invocation.action == Invocation::Action::Example && count > 0)
+    if (invocation.check && invocation.action == Invocation::Action::Example)
+        error = "--check проверяет план задачи, данной числами, а не примера --example";
+    else if (invocation.check && count != InputBoxes + PlanNumbers)
+        error = "с --check нужно " + std::to_string(InputBoxes + PlanNumbers) + " число: " +
+                std::to_string(InputBoxes) + " чисел задачи и " + std::to_string(PlanNumbers) +
+                " поставок плана, а дано " + std::to_string(count);
+    else if (invocation.action == Invocation::Action::Example && count > 0)
         error = "с --example K числа задачи не нужны";
-    else if (invocation.action == Invocation::Action::Solve && count != InputBoxes)
+    else if (invocation.action == Invocation::Action::Solve && !invocation.check && count != InputBoxes)
         error = "нужно " + std::to_string(InputBoxes) + " чисел, а дано " + std::to_string(count);
     if (!error.empty()) return std::nullopt;
     return invocation;
@@ -72,7 +80,8 @@ std::string UsageLine(const std::string& error)
 {
     return "transport-solve: " + error +
            "; использование: transport-solve [--json] c11 … c34 s1 s2 s3 n1 … n4 | "
-           "transport-solve [--json] --example K | transport-solve --help";
+           "transport-solve [--json] --example K | "
+           "transport-solve [--json] --check c11 … n4 x11 … x34 | transport-solve --help";
 }
 
 const char HelpText[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
@@ -83,6 +92,7 @@ transport по кнопке «Расчитать»: план северо-зап
 Вызов:
   transport-solve [--json] c11 c12 c13 c14 c21 c22 c23 c24 c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4
   transport-solve [--json] --example K
+  transport-solve [--json] --check c11 … c34 s1 s2 s3 n1 … n4 x11 … x34
   transport-solve --help
 
   cij         стоимость доставки единицы груза от поставщика Ai потребителю Bj
@@ -90,6 +100,10 @@ transport по кнопке «Расчитать»: план северо-зап
   n1 … n4     потребности потребителей B1 … B4
   --example K решить K-й случайный пример: тот, что окно заполняет после K нажатий
               «Сгенерировать случайные числа» с запуска (K от 1 до 1000000)
+  --check     проверить план x11 … x34 (поставки по строкам A1 … A3, 0 — пустая
+              клетка, числа записываются так же): суммы по строкам и столбцам,
+              стоимость, опорный ли план, какой это план метода, и метод
+              потенциалов
   --json      вывести результат в JSON, а не текстом
   --help, -h  эта справка
 
@@ -101,7 +115,10 @@ transport по кнопке «Расчитать»: план северо-зап
 Текст отчёта: условие, план северо-западного угла и его стоимость, сдвиги по
 циклам (проход, вводимая клетка, цикл со знаками, оценка, θ, стоимость после
 сдвига), число проходов без сдвига, итоговый план и его стоимость, вывод об
-оптимальности.
+оптимальности; затем проверка итогового плана методом потенциалов: базис с
+нулевыми поставками, потенциалы u и v, оценки свободных клеток, шаги до
+оптимума, если план не оптимален, и единственен ли оптимальный план. С --check —
+проверка плана и та же проверка методом потенциалов, если план допустимый.
 
 JSON: один объект; все числа целые и точные; план — три строки A1 … A3 по четыре
 поставки B1 … B4, 0 — пустая клетка; клетка — строка вида "A1B3".
@@ -122,6 +139,43 @@ JSON: один объект; все числа целые и точные; пл�
                  клеткам, такие циклы метод не проверяет; "degenerate_plan" — план
                  вырожденный, из свободных клеток нет более дешёвого цикла;
                  "dear_cell" — нужна клетка стоимостью 100 или больше, такие не вводятся
+  "potentials_check"  проверка итогового плана методом потенциалов:
+    "cycle_shifts" сдвиги, которые делают план опорным, если занятые клетки
+                 образуют цикл: {"path", "gain": оценка цикла, "theta": θ,
+                 "emptied": освободившаяся клетка, "plan", "cost"}
+    "potentials" опорного плана: {"u": [u1, u2, u3], "v": [v1, … v4],
+                 "basis": базисные клетки,
+                 "zero_cells": базисные клетки с нулевой поставкой}
+    "deltas"     оценки свободных клеток, три строки по четыре, null — базисная
+    "steps"      шаги до оптимума: {"cell": вводимая клетка, "delta": её оценка,
+                 "bland": true, если её выбрало правило Бленда, "path": цикл,
+                 "theta": θ, "leaving": выводимая клетка, "plan", "cost",
+                 "potentials", "deltas": после шага}
+    "unique"     true, если оптимальный план единственный
+    "alternative" другой оптимальный план или null
 
-Коды возврата: 0 — задача решена, 1 — числа не приняты, 2 — неверный вызов.
+С --check: {"problem", "total", "check"}, где "check":
+  "plan"        проверяемый план
+  "row_sums"    суммы поставок по строкам A1 … A3
+  "column_sums" суммы поставок по столбцам B1 … B4
+  "negative_cells"  клетки с отрицательной поставкой
+  "feasible"    true, если суммы равны запасам и потребностям и поставки не
+                отрицательны
+  "cost"        стоимость плана
+  "occupied"    число занятых клеток
+  "basic"       true, если занятые клетки не образуют цикла (допустимый такой
+                план — опорный); "cycle" — такой цикл или null
+  "degenerate"  true, если план опорный и занятых клеток меньше 6
+  "matches"     "northwest" — план северо-западного угла, "final" — итоговый
+                план метода, "shift K" — план после K-го сдвига, "optimum" —
+                другой оптимальный план, null — ни один из них
+  "optimal"     true, если план допустимый и оптимальный
+  "optimum"     наименьшая стоимость доставки
+  "cycle_shifts", "potentials", "deltas", "steps", "unique", "alternative" —
+                как в "potentials_check", от проверяемого плана ("alternative" —
+                оптимальный план, отличный от него); null и [] для недопустимого
+
+Коды возврата: 0 — задача решена (с --check: план допустимый и оптимальный),
+1 — числа не приняты, 2 — неверный вызов; с --check: 3 — план допустимый, но не
+оптимальный, 4 — план недопустимый.
 )";

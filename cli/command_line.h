@@ -9,9 +9,14 @@ struct Invocation {
     enum class Action { Solve, Example, Help };
     Action action = Action::Solve;
     bool json = false;
+    // --check: the numbers go on with the 12 amounts of a plan to check, row by row.
+    bool check = false;
     std::vector<std::string> numbers;  // Solve: the 19 texts in the form's box order
     int example = 0;                   // Example: K, the K-th random example of a run
 };
+
+// The amounts of a plan that --check takes after the problem's numbers.
+constexpr int PlanNumbers = 12;
 
 // The largest K of --example: each example takes the generator's 18 draws.
 constexpr int MaxExample = 1000000;

@@ -4,6 +4,7 @@
 #include "calculate.h"
 #include "command_line.h"
 #include "json_report.h"
+#include "plan_check.h"
 #include "report_text.h"
 #include "text_boxes.h"
 
@@ -12,9 +13,12 @@
 
 namespace {
 
-// The name that the usage gives the number in box 1..19: c11 .. c34, s1 .. s3, n1 .. n4.
+// The name that the usage gives the number in box 1..19: c11 .. c34, s1 .. s3,
+// n1 .. n4; and the amount of --check in box 21..32: x11 .. x34.
 std::string ArgumentName(int box)
 {
+    if (const int cell = box - PlanBox(1, 1); cell >= 0)
+        return "x" + std::to_string(cell / 4 + 1) + std::to_string(cell % 4 + 1);
     if (box <= CostBox(3, 4)) return "c" + std::to_string((box - 1) / 4 + 1) + std::to_string((box - 1) % 4 + 1);
     if (box <= StockBox(3)) return "s" + std::to_string(box - StockBox(1) + 1);
     return "n" + std::to_string(box - NeedBox(1) + 1);
@@ -47,6 +51,22 @@ void FillBoxes(const Invocation& invocation, TextBoxes& boxes)
     for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = invocation.numbers[box - 1];
 }
 
+// --check: the exit code tells a feasible and optimal plan (0), a feasible
+// one that is not optimal (3) and a plan that is not feasible (4).
+int Check(const Invocation& invocation)
+{
+    TextBoxes boxes;
+    FillBoxes(invocation, boxes);
+    for (int k = 0; k < PlanNumbers; ++k) boxes.Box(PlanBox(1, 1) + k) = invocation.numbers[InputBoxes + k];
+    const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
+    if (!check) return Refuse(boxes);
+    if (invocation.json)
+        std::fputs(JsonCheck(*check).c_str(), stdout);
+    else
+        PrintText(ReportText(*check));
+    return !check->feasible ? 4 : check->Optimal() ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +81,7 @@ int main(int argc, char** argv)
         std::fputs(HelpText, stdout);
         return 0;
     }
+    if (invocation->check) return Check(*invocation);
 
     TextBoxes boxes;
     FillBoxes(*invocation, boxes);

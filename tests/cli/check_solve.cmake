@@ -9,7 +9,8 @@
 #         name, and on 2 be one line.
 #   JSON  checks separated by |, each <path>=<value> on standard output read
 #         as JSON: the path's keys and indexes are separated by dots, and a
-#         path ending in # stands for the length of the array there.
+#         path ending in # stands for the length of the array there. A null
+#         reads as null, true and false as ON and OFF.
 
 set(command "")
 set(after_separator OFF)
@@ -69,7 +70,12 @@ foreach(check IN LISTS checks)
     string(REPLACE "." ";" keys "${path}")
     string(JSON value ERROR_VARIABLE error LENGTH "${out}" ${keys})
   else()
-    string(JSON value ERROR_VARIABLE error GET "${out}" ${keys})
+    string(JSON type ERROR_VARIABLE error TYPE "${out}" ${keys})
+    if(type STREQUAL "NULL")
+      set(value null)
+    else()
+      string(JSON value ERROR_VARIABLE error GET "${out}" ${keys})
+    endif()
   endif()
   if(error OR NOT value STREQUAL expected)
     fail("JSON ${path}: expected ${expected}, got ${value} ${error}")
