@@ -1,7 +1,7 @@
 # Runs transport-bench and checks its exit code and what it prints.
 #   -DBENCH=<program>  -DARGS=<arguments separated by blanks>
 #   -DLINES=<expected lines separated by |>: standard output must begin with
-#    exactly these lines; with -DTIMED=ON the timing, record-size and Calculate lines must follow,
+#    exactly these lines; with -DTIMED=ON the timing, record-size, Calculate and check lines must follow,
 #    without it nothing may follow
 #   -DREFUSAL=<regex>, without LINES: exit code 1, no standard output and one
 #    line on standard error that begins with the program's name and REFUSAL
@@ -18,7 +18,8 @@ endif()
 string(REPLACE "|" "\n" expected "${LINES}\n")
 if(TIMED)
   string(APPEND expected "solve_us: [0-9]+\\.[0-9]\nreference_us: [0-9]+\\.[0-9]\nspeedup: [0-9]+\\.[0-9]\n"
-                         "recorded_us: [0-9]+\\.[0-9]\nrecord_bytes: [0-9]+\ncalculate_us: [0-9]+\\.[0-9]\n")
+                         "recorded_us: [0-9]+\\.[0-9]\nrecord_bytes: [0-9]+\ncalculate_us: [0-9]+\\.[0-9]\n"
+                         "check_us: [0-9]+\\.[0-9]\n")
 endif()
 if(NOT code EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "^${expected}$")
   message(FATAL_ERROR "exit code ${code}\nstdout:\n${out}\nstderr:\n${err}\nexpected stdout:\n${expected}")
