@@ -2,25 +2,21 @@
 
 #include "calculation_report.h"
 #include "conversions.h"
+#include "plan_check_text.h"
+#include "potentials_text.h"
+#include "report_layout.h"
 #include "solver.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
+using namespace layout;
+
 const char NoCalculationText[] = "Расчёта ещё не было: нажмите «Расчитать», и здесь появится ход решения.";
 
 namespace {
 
-using Lines = std::vector<ReportLine>;
-using Table = int16_t[4][5];
-
-constexpr char Gap[] = "  ";  // between two columns
-constexpr char EmptyCell[] = "–";
-constexpr char StocksHeading[] = "Запасы";
-constexpr char NeedsHeading[] = "Потребность";
-constexpr char CostText[] = "Общая стоимость доставки";
-constexpr char Unit[] = "у.е.";
 // The columns of the shifts.
 constexpr char NumberHeading[] = "№";
 constexpr char PassHeading[] = "Проход";
@@ -30,108 +26,14 @@ constexpr char GainHeading[] = "Оценка";
 constexpr char ThetaHeading[] = "θ";
 constexpr char CostAfterHeading[] = "Стоимость после";
 
-// Characters in a UTF-8 text: every byte but the continuation bytes starts one.
-size_t Chars(const std::string& text)
-{
-    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string AlignRight(const std::string& text, size_t width)
-{
-    const size_t chars = Chars(text);
-    return chars < width ? std::string(width - chars, ' ') + text : text;
-}
-
-std::string AlignLeft(const std::string& text, size_t width)
-{
-    const size_t chars = Chars(text);
-    return chars < width ? text + std::string(width - chars, ' ') : text;
-}
-
-// Appended rather than prefixed: GCC 12 warns wrongly about inserting a
-// literal before a temporary string.
-std::string Named(const char* prefix, int64_t number)
-{
-    std::string name = prefix;
-    name += IntToStr(number);
-    return name;
-}
-
-std::string Consumer(int column)
-{
-    return Named("B", column);
-}
-
-std::string Supplier(int row)
-{
-    return Named("A", row);
-}
-
-std::string CostLine(int64_t cost)
-{
-    return std::string(CostText) + " = " + IntToStr(cost) + " " + Unit;
-}
-
-// The widths of the tables of the problem and the plans: one for all, so
-// that the tables line up with each other.
-struct TableLayout {
-    size_t label = Chars(NeedsHeading);
-    size_t number = 2;  // "B1"
-    size_t stock = Chars(StocksHeading);
-};
-
-void Widen(size_t& width, int64_t value)
-{
-    width = std::max(width, IntToStr(value).size());
-}
-
 TableLayout MeasureTables(const CalculationReport& report)
 {
-    TableLayout layout;
-    const Problem& problem = report.problem;
-    for (const Table* table : {&problem.Cost, &report.record.NorthWestPlan.Amount,
-                               &report.record.FinalPlan.Amount, &report.verdict.optimalPlan})
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j) Widen(layout.number, (*table)[i][j]);
-    for (int j = 1; j <= 4; ++j) Widen(layout.number, problem.Demand[j]);
-    for (int i = 1; i <= 3; ++i) Widen(layout.stock, problem.Supply[i]);
-    Widen(layout.stock, report.total);
+    TableLayout layout = ProblemLayout(report.problem, report.total);
+    for (const Table* table : {&report.record.NorthWestPlan.Amount, &report.record.FinalPlan.Amount,
+                               &report.verdict.optimalPlan})
+        layout.Fit(*table);
+    FitPotentials(layout, report.potentials);
     return layout;
-}
-
-// A table laid out as the form is: a header of the consumers and the stocks,
-// one row per supplier with its stock, and the needs with their total. Plans
-// show an empty cell as a dash.
-void AddTable(Lines& lines, const TableLayout& layout, const CalculationReport& report, const Table& cells,
-              bool plan)
-{
-    std::string header = std::string(layout.label, ' ');
-    for (int j = 1; j <= 4; ++j) header += Gap + AlignRight(Consumer(j), layout.number);
-    lines.push_back({header + Gap + AlignRight(StocksHeading, layout.stock)});
-
-    for (int i = 1; i <= 3; ++i) {
-        std::string row = AlignLeft(Supplier(i), layout.label);
-        for (int j = 1; j <= 4; ++j) {
-            const bool empty = plan && cells[i][j] == 0;
-            row += Gap + AlignRight(empty ? EmptyCell : IntToStr(cells[i][j]), layout.number);
-        }
-        lines.push_back({row + Gap + AlignRight(IntToStr(report.problem.Supply[i]), layout.stock)});
-    }
-
-    std::string needs = AlignLeft(NeedsHeading, layout.label);
-    for (int j = 1; j <= 4; ++j) needs += Gap + AlignRight(IntToStr(report.problem.Demand[j]), layout.number);
-    lines.push_back({needs + Gap + AlignRight(IntToStr(report.total), layout.stock)});
-}
-
-void AddHeading(Lines& lines, const char* heading)
-{
-    if (!lines.empty()) lines.push_back({""});
-    lines.push_back({heading, true});
-}
-
-void AddText(Lines& lines, std::initializer_list<std::string> texts)
-{
-    for (const std::string& text : texts) lines.push_back({text});
 }
 
 // The method's limits as the report's prose names them.
@@ -164,17 +66,6 @@ std::string ShiftRow(const ReportText::ShiftColumns& columns, const std::string&
            AlignLeft(cell, Chars(CellHeading)) + Gap + AlignLeft(cycle, columns.cycle) + Gap +
            AlignRight(gain, columns.gain) + Gap + AlignRight(theta, columns.theta) + Gap +
            AlignRight(cost, columns.cost);
-}
-
-std::string CycleText(const CyclePath& path)
-{
-    std::string text;
-    const auto cells = path.Cells();
-    for (int k = 0; k < path.Length(); ++k) {
-        if (k > 0) text += ' ';
-        text += SignedCellName(cells[k]);
-    }
-    return text;
 }
 
 void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const SolutionRecord& record)
@@ -230,7 +121,8 @@ void AddReasons(Lines& lines, const Verdict& verdict)
         });
 }
 
-void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport& report)
+void AddVerdict(Lines& lines, const TableLayout& layout, const TableMargins& margins,
+                const CalculationReport& report)
 {
     const Verdict& verdict = report.verdict;
     AddHeading(lines, "Вывод");
@@ -241,17 +133,10 @@ void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport
     lines.push_back({"План не оптимален: наименьшая стоимость доставки = " + IntToStr(verdict.optimalCost) + " " +
                      Unit});
     lines.push_back({"Например, при таком плане:"});
-    AddTable(lines, layout, report, verdict.optimalPlan, true);
+    AddTable(lines, layout, margins, verdict.optimalPlan, true);
     lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) +
                      " " + Unit + " выше, потому что:"});
     AddReasons(lines, verdict);
-}
-
-size_t LongestLine(const Lines& lines)
-{
-    size_t width = 0;
-    for (const ReportLine& line : lines) width = std::max(width, Chars(line.text));
-    return width;
 }
 
 }  // namespace
@@ -272,35 +157,48 @@ ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report
 {
     const CalculationReport& r = *report_;
     const TableLayout layout = MeasureTables(r);
+    const TableMargins margins = ProblemMargins(r.problem, r.total);
     columns_ = MeasureShifts(r.record.Shifts);
 
     AddHeading(head_, "Условие задачи");
-    AddTable(head_, layout, r, r.problem.Cost, false);
+    AddTable(head_, layout, margins, r.problem.Cost, false);
     AddHeading(head_, "План северо-западного угла");
-    AddTable(head_, layout, r, r.record.NorthWestPlan.Amount, true);
+    AddTable(head_, layout, margins, r.record.NorthWestPlan.Amount, true);
     head_.push_back({CostLine(r.record.NorthWestCost)});
     AddShiftsIntro(head_, columns_, r.record);
 
     AddPasses(tail_, r.record);
     AddHeading(tail_, "Итоговый план");
-    AddTable(tail_, layout, r, r.record.FinalPlan.Amount, true);
+    AddTable(tail_, layout, margins, r.record.FinalPlan.Amount, true);
     tail_.push_back({CostLine(r.record.FinalCost)});
-    AddVerdict(tail_, layout, r);
+    AddVerdict(tail_, layout, margins, r);
+    AddPotentials(tail_, layout, margins, r.potentials);
 
     width_ = std::max(LongestLine(head_), LongestLine(tail_));
     if (!r.record.Shifts.empty()) width_ = std::max(width_, Chars(ShiftLine(0)));
 }
 
+ReportText::ReportText(const PlanCheck& check)
+{
+    AddPlanCheck(head_, check);
+    width_ = LongestLine(head_);
+}
+
+size_t ReportText::ShiftCount() const
+{
+    return report_ ? report_->record.Shifts.size() : 0;
+}
+
 size_t ReportText::LineCount() const
 {
-    return head_.size() + report_->record.Shifts.size() + tail_.size();
+    return head_.size() + ShiftCount() + tail_.size();
 }
 
 std::string ReportText::Line(size_t index) const
 {
     if (index < head_.size()) return head_[index].text;
     index -= head_.size();
-    const size_t shifts = report_->record.Shifts.size();
+    const size_t shifts = ShiftCount();
     if (index < shifts) return ShiftLine(index);
     return tail_.at(index - shifts).text;
 }
@@ -308,7 +206,7 @@ std::string ReportText::Line(size_t index) const
 bool ReportText::IsHeading(size_t index) const
 {
     if (index < head_.size()) return head_[index].heading;
-    const size_t shifts = report_->record.Shifts.size();
+    const size_t shifts = ShiftCount();
     return index >= head_.size() + shifts && tail_.at(index - head_.size() - shifts).heading;
 }
 

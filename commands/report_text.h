@@ -7,6 +7,7 @@
 
 struct CalculationReport;
 struct CycleCell;
+struct PlanCheck;
 
 // The cell of supplier Ai and consumer Bj as the report names it: "A2B4".
 std::string CellName(int row, int column);
@@ -23,15 +24,20 @@ struct ReportLine {
 // The report of one calculation as lines of text, in the order in which a
 // student writes it down: the problem; the northwest-corner plan and its cost;
 // the shifts along cycles, one per line; how many passes found no cheaper
-// cycle; the final plan and its cost; and whether that plan is optimal, or
-// else the least cost, a plan that reaches it and why the method stopped
-// above it. Columns line up in a fixed-pitch font.
+// cycle; the final plan and its cost; whether that plan is optimal, or else
+// the least cost, a plan that reaches it and why the method stopped above it;
+// and the check of that plan by the method of potentials. Columns line up in
+// a fixed-pitch font.
 //
 // The lines of the shifts are made when asked for, so that a report of
 // hundreds of thousands of shifts takes no longer to show than a short one.
+//
+// The check of a plan that a student typed in makes a report of the same
+// kind, with no shifts (plan_check_text.h).
 class ReportText {
 public:
     explicit ReportText(std::shared_ptr<const CalculationReport> report);
+    explicit ReportText(const PlanCheck& check);
 
     size_t LineCount() const;
     std::string Line(size_t index) const;
@@ -45,9 +51,10 @@ public:
     };
 
 private:
+    size_t ShiftCount() const;
     std::string ShiftLine(size_t shift) const;
 
-    std::shared_ptr<const CalculationReport> report_;
+    std::shared_ptr<const CalculationReport> report_;  // null for a plan's check
     std::vector<ReportLine> head_, tail_;  // the lines before the shifts and after them
     ShiftColumns columns_{};
     size_t width_ = 0;

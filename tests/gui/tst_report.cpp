@@ -102,10 +102,10 @@ private slots:
         QCOMPARE(window->parentWidget(), nullptr);
         QCOMPARE(window->windowModality(), Qt::NonModal);
         const QStringList lines = ReportLines();
-        QCOMPARE(lines.size(), 41);
+        QCOMPARE(lines.size(), 59);
         QCOMPARE(lines.first(), "Условие задачи");
         QCOMPARE(lines[23], "1       2  A2B4    +A2B4 -A3B4 +A3B3 -A2B3      -3  80             2180");
-        QCOMPARE(lines.last(), Optimal);
+        QVERIFY(lines.contains(Optimal));
         // Screen readers read the lines as the table's cells.
         QVERIFY(Accessible(window, Optimal));
     }
@@ -125,7 +125,7 @@ private slots:
         const QStringList items = ContextMenu(target, ShowItem);
         QCOMPARE(items, QStringList({ShowItem, CopyItem}) + FileItems);
         QVERIFY(OpenReportWindow() && OpenReportWindow()->isVisible());
-        QCOMPARE(ReportLines().last(), Optimal);
+        QVERIFY(ReportLines().contains(Optimal));
     }
 
     void editBoxesKeepTheirOwnMenu()
@@ -168,7 +168,7 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_F2);
         const QStringList lines = ReportLines();
         QCOMPARE(lines.value(5), "Потребность  230  120  140  160     650");
-        QCOMPARE(lines.last(), Optimal);
+        QVERIFY(lines.contains(Optimal));
         QCOMPARE(Form1->Label13->toolTip(), tip);
         ContextMenu(Form1, CopyItem);
         QVERIFY(QApplication::clipboard()->text().contains("Потребность\t230\t120\t140\t160\t650\n"));
@@ -202,7 +202,7 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_F2);
         QCOMPARE(ReportLines(), QStringList{NoCalculationText});
         Calculate();
-        QCOMPARE(ReportLines().size(), 41);
+        QCOMPARE(ReportLines().size(), 59);
     }
 
     void tooltipOfTheCost_data()
