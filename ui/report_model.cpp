@@ -33,7 +33,10 @@ QString ReportModel::Text(const QItemSelection& selection) const
     std::vector<std::pair<int, int>> ranges;
     for (const QItemSelectionRange& range : selection) ranges.emplace_back(range.top(), range.bottom());
     std::sort(ranges.begin(), ranges.end());
+    size_t rows = 0;
+    for (const auto& [top, bottom] : ranges) rows += size_t(bottom - top + 1);
     std::string text;
+    text.reserve(rows * size_t(Width() + 1));  // most lines are plain ASCII
     int next = 0;  // the first row not copied yet
     for (const auto& [top, bottom] : ranges) {
         for (int row = std::max(top, next); row <= bottom; ++row) {
