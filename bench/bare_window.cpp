@@ -21,9 +21,11 @@ int main(int argc, char* argv[])
                 continue;
             }
             (new QLineEdit("0", &window))->setGeometry(cell);
-            if (column < 4 && row < 3) (new QLineEdit(&window))->setGeometry(cell.right() - 40, cell.bottom() - 18, 38, 16);
+            if (column < 4 && row < 3)
+                (new QLineEdit(&window))->setGeometry(cell.right() - 40, cell.bottom() - 18, 38, 16);
         }
-    for (int k = 0; k < 14; ++k) (new QLabel(QString("Label%1").arg(k + 1), &window))->setGeometry(8 + 45 * k, 8, 44, 24);
+    for (int k = 0; k < 14; ++k)
+        (new QLabel(QString("Label%1").arg(k + 1), &window))->setGeometry(8 + 45 * k, 8, 44, 24);
     const char* buttons[] = {"Расчитать", "Очистить", "Сгенерировать случайные числа"};
     for (int k = 0; k < 3; ++k) (new QPushButton(buttons[k], &window))->setGeometry(16 + 200 * k, 336, 180, 57);
     window.show();

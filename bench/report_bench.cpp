@@ -125,7 +125,8 @@ int main(int argc, char** argv)
         copy.push_back(times.copy);
     }
     std::printf("shifts: %zu\n", boxes.Report()->record.Shifts.size());
-    for (const auto& [name, times] : {std::pair("open", &open), std::pair("scroll_end", &scroll), std::pair("copy_all", &copy)})
+    for (const auto& [name, times] :
+         {std::pair("open", &open), std::pair("scroll_end", &scroll), std::pair("copy_all", &copy)})
         std::printf("%s_ms: %.1f\n%s_max_ms: %.1f\n", name, Median(*times), name,
                     *std::max_element(times->begin(), times->end()));
     return 0;

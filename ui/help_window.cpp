@@ -60,7 +60,8 @@ QString HelpText(const QList<QAction*>& commands)
 {
     QString items;
     for (const QAction* command : commands)
-        if (!command->isSeparator() && !command->text().isEmpty()) items += Item(CommandKey(*command), command->whatsThis());
+        if (!command->isSeparator() && !command->text().isEmpty())
+            items += Item(CommandKey(*command), command->whatsThis());
     return Introduction + ("<h4>Команды и клавиши</h4><ul>" + items + Items(FormKeys) + "</ul>") +
            ("<h4>В окне «Ход решения»</h4><ul>" + Items(ReportKeys) + "</ul>") + ("<h4>О программе</h4>" + AboutText());
 }

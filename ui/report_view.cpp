@@ -68,7 +68,8 @@ void ReportView::Restart()
 
 void ReportView::CopySelection() const
 {
-    if (selectionModel()->hasSelection()) QGuiApplication::clipboard()->setText(model_->Text(selectionModel()->selection()));
+    if (selectionModel()->hasSelection())
+        QGuiApplication::clipboard()->setText(model_->Text(selectionModel()->selection()));
 }
 
 void ReportView::scrollTo(const QModelIndex& index, ScrollHint hint)

@@ -186,7 +186,8 @@ private slots:
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QString>("tip");
         QTest::newRow("optimal") << DefaultData << "План оптимален. Ход решения — F2";
-        QTest::newRow("degenerate") << DegenerateData << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
+        QTest::newRow("degenerate") << DegenerateData
+                                    << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
     }
     void tooltip()
     {
@@ -229,9 +230,11 @@ private slots:
         const QString html = QString::fromStdString(ResultHtml(*Report(DegenerateData)));
         QCOMPARE(html.count("<table"), 3);
         QCOMPARE(html.count("</table>"), 3);
-        QVERIFY(html.contains("<tr><th>Стоимости</th><th>B1</th><th>B2</th><th>B3</th><th>B4</th><th>Запасы</th></tr>"));
+        QVERIFY(html.contains("<tr><th>Стоимости</th><th>B1</th><th>B2</th><th>B3</th><th>B4</th><th>Запасы</th>"
+                              "</tr>"));
         QVERIFY(html.contains("<tr><th>Потребность</th><td align=\"right\">100</td><td align=\"right\">100</td>"
-                              "<td align=\"right\">50</td><td align=\"right\">50</td><td align=\"right\">300</td></tr>"));
+                              "<td align=\"right\">50</td><td align=\"right\">50</td>"
+                              "<td align=\"right\">300</td></tr>"));
         QVERIFY(html.contains("<tr><th>A2</th><td align=\"right\"></td><td align=\"right\">100</td>"));
         QVERIFY(html.contains("<p>Общая стоимость доставки 1250 у.е.</p>"));
         QVERIFY(html.contains("<tr><th>Оптимальный план</th>"));

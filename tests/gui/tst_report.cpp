@@ -333,7 +333,8 @@ private slots:
         QTest::addColumn<QList<int>>("problem");
         QTest::addColumn<QString>("tip");
         QTest::newRow("optimal") << QList<int>() << "План оптимален. Ход решения — F2";
-        QTest::newRow("degenerate") << Degenerate << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
+        QTest::newRow("degenerate") << Degenerate
+                                    << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
     }
     void tooltipOfTheCost()
     {
