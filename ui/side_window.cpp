@@ -46,6 +46,7 @@ SideWindow::SideWindow(const QWidget& main) : main_(main)
 void SideWindow::Open()
 {
     if (!isVisible()) PlaceBeside();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -11,8 +11,9 @@ class SideWindow : public QWidget {
 public:
     explicit SideWindow(const QWidget& main);
 
-    // Shows the window and brings it to the front. A window that was not
-    // open is placed beside the main window where that is now.
+    // Shows the window and brings it to the front, from its icon too. A
+    // window that was not open is placed beside the main window where that
+    // is now.
     void Open();
 
 protected:
