@@ -25,6 +25,13 @@ constexpr char CycleHeading[] = "Цикл";
 constexpr char GainHeading[] = "Оценка";
 constexpr char ThetaHeading[] = "θ";
 constexpr char CostAfterHeading[] = "Стоимость после";
+// The same columns named in a shift read aloud.
+constexpr char NumberSpoken[] = "сдвиг";
+constexpr char PassSpoken[] = "проход";
+constexpr char CellSpoken[] = "клетка";
+constexpr char CycleSpoken[] = "цикл";
+constexpr char GainSpoken[] = "оценка";
+constexpr char CostAfterSpoken[] = "стоимость после";
 
 TableLayout MeasureTables(const CalculationReport& report)
 {
@@ -210,6 +217,19 @@ bool ReportText::IsHeading(size_t index) const
     return index >= head_.size() + shifts && tail_.at(index - head_.size() - shifts).heading;
 }
 
+std::string ReportText::SpokenLine(size_t index) const
+{
+    const size_t shifts = report_->record.Shifts.size();
+    if (index < head_.size() || index >= head_.size() + shifts) return Line(index);
+    const size_t shift = index - head_.size();
+    const ShiftRecord& s = report_->record.Shifts[shift];
+    const auto named = [](const char* name, const std::string& value) { return std::string(name) + ' ' + value; };
+    return named(NumberSpoken, IntToStr(int64_t(shift + 1))) + ", " + named(PassSpoken, IntToStr(s.Pass)) + ", " +
+           named(CellSpoken, CellName(s.Path.Row(), s.Path.Column())) + ", " + named(CycleSpoken, CycleText(s.Path)) +
+           ", " + named(GainSpoken, IntToStr(s.Gain)) + ", " + named(ThetaHeading, IntToStr(s.Theta)) + ", " +
+           named(CostAfterSpoken, IntToStr(s.CostAfter));
+}
+
 std::string ReportText::ShiftLine(size_t shift) const
 {
     const ShiftRecord& s = report_->record.Shifts[shift];
@@ -221,52 +241,108 @@ std::string VerdictTip(const CalculationReport& report)
 {
     const std::string how = "Ход решения — F2";
     if (report.verdict.optimal) return "План оптимален. " + how;
-    return "Оптимальная стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " + how;
+    return "План не оптимален: наименьшая стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " +
+           how;
 }
 
 namespace {
 
-using Cells = std::vector<std::string>;
+using Fields = std::vector<std::string>;
 
-std::string TabRow(const Cells& cells)
-{
-    std::string row = cells.front();
-    for (size_t k = 1; k < cells.size(); ++k) row += '\t' + cells[k];
-    return row + '\n';
-}
+// A part of the copy of the result: a table, headed by its first row and its
+// first column, or one line of fields.
+struct CopyPart {
+    std::vector<Fields> rows;
+    bool table = true;
+};
 
-Cells ConsumersRow(const char* corner)
+Fields ConsumersRow(const char* corner)
 {
     return {corner, Consumer(1), Consumer(2), Consumer(3), Consumer(4)};
 }
 
 // A plan shows an empty cell as an empty field, as the form does.
-Cells SupplierRow(const Table& table, int i, bool plan)
+Fields SupplierRow(const Table& table, int i, bool plan)
 {
-    Cells row{Supplier(i)};
+    Fields row{Supplier(i)};
     for (int j = 1; j <= 4; ++j) row.push_back(plan && table[i][j] == 0 ? "" : IntToStr(table[i][j]));
     return row;
+}
+
+CopyPart PlanPart(const char* corner, const Table& plan)
+{
+    CopyPart part{{ConsumersRow(corner)}};
+    for (int i = 1; i <= 3; ++i) part.rows.push_back(SupplierRow(plan, i, true));
+    return part;
+}
+
+CopyPart CostPart(const char* text, int64_t cost)
+{
+    return {{{text, IntToStr(cost), Unit}}, false};
+}
+
+// The costs with the stocks and needs, the shipments and their cost; for a
+// plan that is not optimal also an optimal plan and the least cost.
+std::vector<CopyPart> ResultParts(const CalculationReport& report)
+{
+    const Problem& p = report.problem;
+    CopyPart problem{{ConsumersRow("Стоимости")}};
+    problem.rows.front().push_back(StocksHeading);
+    for (int i = 1; i <= 3; ++i) {
+        problem.rows.push_back(SupplierRow(p.Cost, i, false));
+        problem.rows.back().push_back(IntToStr(p.Supply[i]));
+    }
+    Fields needs{NeedsHeading};
+    for (int j = 1; j <= 4; ++j) needs.push_back(IntToStr(p.Demand[j]));
+    needs.push_back(IntToStr(report.total));
+    problem.rows.push_back(needs);
+
+    std::vector<CopyPart> parts{problem, PlanPart("Поставки", report.record.FinalPlan.Amount),
+                                CostPart(CostText, report.record.FinalCost)};
+    if (!report.verdict.optimal) {
+        parts.push_back(PlanPart("Оптимальный план", report.verdict.optimalPlan));
+        parts.push_back(CostPart("Наименьшая стоимость доставки", report.verdict.optimalCost));
+    }
+    return parts;
+}
+
+std::string Joined(const Fields& fields, char separator)
+{
+    std::string text = fields.front();
+    for (size_t k = 1; k < fields.size(); ++k) text += separator + fields[k];
+    return text;
 }
 
 }  // namespace
 
 std::string ResultTable(const CalculationReport& report)
 {
-    const Problem& p = report.problem;
-    Cells header = ConsumersRow("Стоимости");
-    header.push_back(StocksHeading);
-    std::string text = TabRow(header);
-    for (int i = 1; i <= 3; ++i) {
-        Cells row = SupplierRow(p.Cost, i, false);
-        row.push_back(IntToStr(p.Supply[i]));
-        text += TabRow(row);
+    std::string text;
+    for (const CopyPart& part : ResultParts(report)) {
+        if (!text.empty()) text += '\n';
+        for (const Fields& row : part.rows) text += Joined(row, '\t') + '\n';
     }
-    Cells needs{NeedsHeading};
-    for (int j = 1; j <= 4; ++j) needs.push_back(IntToStr(p.Demand[j]));
-    needs.push_back(IntToStr(report.total));
-    text += TabRow(needs);
+    return text;
+}
 
-    text += '\n' + TabRow(ConsumersRow("Поставки"));
-    for (int i = 1; i <= 3; ++i) text += TabRow(SupplierRow(report.record.FinalPlan.Amount, i, true));
-    return text + '\n' + TabRow({CostText, IntToStr(report.record.FinalCost), Unit});
+// Every field is a number or one of the report's own words: nothing to escape.
+std::string ResultHtml(const CalculationReport& report)
+{
+    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+    for (const CopyPart& part : ResultParts(report)) {
+        if (!part.table) {
+            html += "<p>" + Joined(part.rows.front(), ' ') + "</p>\n";
+            continue;
+        }
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+        for (size_t r = 0; r < part.rows.size(); ++r) {
+            html += "<tr>";
+            for (size_t c = 0; c < part.rows[r].size(); ++c)
+                html += r == 0 || c == 0 ? "<th>" + part.rows[r][c] + "</th>"
+                                         : "<td align=\"right\">" + part.rows[r][c] + "</td>";
+            html += "</tr>\n";
+        }
+        html += "</table>\n";
+    }
+    return html + "</body></html>\n";
 }

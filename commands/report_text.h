@@ -42,6 +42,9 @@ public:
     size_t LineCount() const;
     std::string Line(size_t index) const;
     bool IsHeading(size_t index) const;
+    // The line as a screen reader should say it: a shift names each of its
+    // numbers ("сдвиг 1, проход 2, клетка A2B4, …"); any other line as shown.
+    std::string SpokenLine(size_t index) const;
     // Characters (not bytes) in the longest line.
     size_t Width() const { return width_; }
 
@@ -63,10 +66,14 @@ private:
 // The report window's one line before the first calculation.
 extern const char NoCalculationText[];
 
-// One line on whether the plan is optimal, for the total cost's tooltip.
+// One line on whether the plan is optimal, or else what the least cost is,
+// for the total cost's tooltip.
 std::string VerdictTip(const CalculationReport& report);
 
 // The problem and its result as tab-separated rows that paste into a
-// spreadsheet or a text: the costs with the stocks and needs, the shipments,
-// and the total delivery cost.
+// spreadsheet: the costs with the stocks and needs, the shipments, and the
+// total delivery cost; for a plan that is not optimal, also an optimal plan
+// and the least cost, laid out alike.
 std::string ResultTable(const CalculationReport& report);
+// The same as an HTML document of tables, for word processors and mail.
+std::string ResultHtml(const CalculationReport& report);

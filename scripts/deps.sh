@@ -5,9 +5,10 @@ set -euo pipefail
 
 # fonts-liberation2: the Liberation Sans that the program carries; libxcb1-dev,
 # pkg-config: the window layer's own X11 requests; xvfb, openbox, x11-utils:
-# the test of the window's frame under a real X server and window manager.
+# the test of the window's frame under a real X server and window manager;
+# qt6-translations-l10n: Qt's own texts in Russian.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libxcb1-dev fonts-liberation2 liblemon-dev xvfb openbox x11-utils "$@")
+          libxcb1-dev fonts-liberation2 liblemon-dev xvfb openbox x11-utils qt6-translations-l10n "$@")
 
 missing=()
 for p in "${packages[@]}"; do

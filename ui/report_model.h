@@ -3,6 +3,7 @@
 #include "report_text.h"
 
 #include <QAbstractListModel>
+#include <QItemSelection>
 
 #include <memory>
 #include <optional>
@@ -10,8 +11,8 @@
 struct CalculationReport;
 
 // The lines of a calculation's report, one row each, made as the view asks
-// for them; headings in bold. Before the first calculation it holds one line
-// that says so.
+// for them; headings in bold, and a shift's numbers named for screen readers.
+// Before the first calculation it holds one line that says so.
 class ReportModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -21,10 +22,15 @@ public:
     void SetReport(std::shared_ptr<const CalculationReport> report);
     // Characters in the longest line.
     int Width() const;
+    // The selected lines in order, each ended by a newline: a line selected
+    // twice is there once.
+    QString Text(const QItemSelection& selection) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    std::string Line(int row) const;
+
     std::optional<ReportText> text_;
 };

@@ -309,7 +309,8 @@ private slots:
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QString>("tip");
         QTest::newRow("optimal") << DefaultData << "План оптимален. Ход решения — F2";
-        QTest::newRow("degenerate") << DegenerateData << "Оптимальная стоимость — 600 у.е. Ход решения — F2";
+        QTest::newRow("degenerate") << DegenerateData
+                                    << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
     }
     void tooltip()
     {
@@ -318,8 +319,9 @@ private slots:
         QCOMPARE(QString::fromStdString(VerdictTip(*Report(numbers))), tip);
     }
 
-    // Tabs between the fields, an empty field for an empty plan cell; the
-    // window's test has the opening example's.
+    // Tabs between the fields, an empty field for an empty plan cell; a plan
+    // that is not optimal is followed by an optimal one and the least cost.
+    // The window's test has the opening example's.
     void resultTable()
     {
         QCOMPARE(QString::fromStdString(ResultTable(*Report(DegenerateData))),
@@ -334,7 +336,48 @@ private slots:
                  "A2\t\t100\t\t\n"
                  "A3\t\t\t50\t50\n"
                  "\n"
-                 "Общая стоимость доставки\t1250\tу.е.\n");
+                 "Общая стоимость доставки\t1250\tу.е.\n"
+                 "\n"
+                 "Оптимальный план\tB1\tB2\tB3\tB4\n"
+                 "A1\t100\t\t\t\n"
+                 "A2\t\t\t50\t50\n"
+                 "A3\t\t100\t\t\n"
+                 "\n"
+                 "Наименьшая стоимость доставки\t600\tу.е.\n");
+    }
+
+    // The same parts as tables: headings in the first row and column, an
+    // empty cell for an empty plan cell, the costs as paragraphs.
+    void resultHtml()
+    {
+        const QString html = QString::fromStdString(ResultHtml(*Report(DegenerateData)));
+        QCOMPARE(html.count("<table"), 3);
+        QCOMPARE(html.count("</table>"), 3);
+        QVERIFY(html.contains("<tr><th>Стоимости</th><th>B1</th><th>B2</th><th>B3</th><th>B4</th><th>Запасы</th>"
+                              "</tr>"));
+        QVERIFY(html.contains("<tr><th>Потребность</th><td align=\"right\">100</td><td align=\"right\">100</td>"
+                              "<td align=\"right\">50</td><td align=\"right\">50</td>"
+                              "<td align=\"right\">300</td></tr>"));
+        QVERIFY(html.contains("<tr><th>A2</th><td align=\"right\"></td><td align=\"right\">100</td>"));
+        QVERIFY(html.contains("<p>Общая стоимость доставки 1250 у.е.</p>"));
+        QVERIFY(html.contains("<tr><th>Оптимальный план</th>"));
+        QVERIFY(html.contains("<p>Наименьшая стоимость доставки 600 у.е.</p>"));
+        QVERIFY(!QString::fromStdString(ResultHtml(*Report(DefaultData))).contains("Оптимальный план"));
+    }
+
+    // A shift line read aloud names each number; other lines read as shown.
+    void spokenLines()
+    {
+        const ReportText text(Report(DefaultData));
+        const QStringList lines = Lines(text);
+        const auto spoken = [&](qsizetype line) { return QString::fromStdString(text.SpokenLine(size_t(line))); };
+        const qsizetype first = lines.indexOf(DefaultReport[23]);
+        QCOMPARE(spoken(first), "сдвиг 1, проход 2, клетка A2B4, цикл +A2B4 -A3B4 +A3B3 -A2B3, оценка -3, θ 80, "
+                                "стоимость после 2180");
+        QCOMPARE(spoken(first + 3), "сдвиг 4, проход 7, клетка A2B3, цикл +A2B3 -A3B3 +A3B2 -A2B2, оценка -5, θ 20, "
+                                    "стоимость после 1380");
+        for (const qsizetype line : {qsizetype(0), first - 1, first + 4, lines.size() - 1})
+            QCOMPARE(spoken(line), lines[line]);
     }
 };
 
