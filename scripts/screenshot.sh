@@ -6,6 +6,8 @@
 #   docs/report.png        beside it the window "Ход решения" (F2) at its end, its last
 #                          eight lines selected and its right-click menu open
 #   docs/help.png          the window "Справка" (F1) beside the main window
+#   docs/check.png         a student's plan (the opening example's northwest-corner
+#                          plan) typed into the shipment boxes and checked with F3
 #   docs/dark-theme.png    the example it opens with under GTK's Adwaita dark
 # Usage: scripts/screenshot.sh [folder]   (default docs)
 # The display is the first free one from $SCREENSHOT_DISPLAY (99) on.
@@ -55,6 +57,16 @@ problem() {
   done
   for i in 0 1 2; do box 502 $((70 + 57 * i)) "${numbers[k]}"; k=$((k + 1)); done
   for j in 0 1 2 3; do box $((141 + 90 * j)) 242 "${numbers[k]}"; k=$((k + 1)); done
+}
+# the 12 shipment boxes row by row, "-" for one left empty.
+plan() {
+  local amounts=("$@") k=0
+  for i in 0 1 2; do
+    for j in 0 1 2 3; do
+      [ "${amounts[k]}" = - ] || box $((195 + 90 * j)) $((99 + 57 * i)) "${amounts[k]}"
+      k=$((k + 1))
+    done
+  done
 }
 # Calculate ("Расчитать") lies at 16,336 with the size 137 x 57.
 calculate() { xdotool mousemove --window "$window" 84 364 click 1; sleep 1; }
@@ -109,6 +121,11 @@ shoot long-example.png
 shoot_beside report.png F2 "Ход решения" select_last_lines
 xdotool key Escape
 shoot_beside help.png F1 "Справка"
+stop
+
+start
+plan 230 20 - - - 100 80 - - - 60 160
+shoot_beside check.png F3 "Проверка плана"
 stop
 
 start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark

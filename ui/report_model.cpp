@@ -18,6 +18,13 @@ void ReportModel::SetReport(std::shared_ptr<const CalculationReport> report)
     endResetModel();
 }
 
+void ReportModel::SetCheck(const PlanCheck& check)
+{
+    beginResetModel();
+    text_.emplace(check);
+    endResetModel();
+}
+
 int ReportModel::Width() const
 {
     return text_ ? int(text_->Width()) : QString(NoCalculationText).size();

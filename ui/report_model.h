@@ -9,6 +9,7 @@
 #include <optional>
 
 struct CalculationReport;
+struct PlanCheck;
 
 // The lines of a calculation's report, one row each, made as the view asks
 // for them; headings in bold, and a shift's numbers named for screen readers.
@@ -20,6 +21,8 @@ public:
 
     // Null for no calculation yet.
     void SetReport(std::shared_ptr<const CalculationReport> report);
+    // The check of a plan in place of a calculation's report.
+    void SetCheck(const PlanCheck& check);
     // Characters in the longest line.
     int Width() const;
     // The selected lines in order, each ended by a newline: a line selected

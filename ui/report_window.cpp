@@ -14,8 +14,6 @@
 ReportWindow::ReportWindow(const QWidget& main)
     : SideWindow(main), model_(new ReportModel(this)), view_(new ReportView(model_, this)), note_(new QLabel(this))
 {
-    setWindowTitle("Ход решения");
-    view_->setAccessibleName(windowTitle());
     setFocusProxy(view_);
     note_->setWordWrap(true);
     note_->setMargin(4);
@@ -37,9 +35,26 @@ void ReportWindow::ShowReport(std::shared_ptr<const CalculationReport> report)
 {
     const int before = view_->LineWidth();
     model_->SetReport(std::move(report));
+    showsCheck_ = false;
+    setWindowTitle("Ход решения");
+    Restart(before);
+}
+
+void ReportWindow::ShowCheck(const PlanCheck& check)
+{
+    const int before = view_->LineWidth();
+    model_->SetCheck(check);
+    showsCheck_ = true;
+    setWindowTitle("Проверка плана");
+    Restart(before);
+}
+
+void ReportWindow::Restart(int widthBefore)
+{
+    view_->setAccessibleName(windowTitle());
     note_->hide();
     view_->Restart();
-    if (isVisible() && view_->LineWidth() > before) Widen(Wanted().width());
+    if (isVisible() && view_->LineWidth() > widthBefore) Widen(Wanted().width());
 }
 
 void ReportWindow::ShowNote(const QString& note)

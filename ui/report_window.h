@@ -8,6 +8,7 @@ class QLabel;
 class ReportModel;
 class ReportView;
 struct CalculationReport;
+struct PlanCheck;
 
 // The window "Ход решения": the report of the last calculation, a line to a
 // row in the system's fixed-pitch font, so that its tables line up. It opens
@@ -20,6 +21,10 @@ public:
 
     // Shows this report from now on, from its first line; null for none yet.
     void ShowReport(std::shared_ptr<const CalculationReport> report);
+    // Shows the check of a plan instead, titled "Проверка плана", until the
+    // next report.
+    void ShowCheck(const PlanCheck& check);
+    bool ShowsCheck() const { return showsCheck_; }
     // A line above the report that says why the form no longer shows this
     // calculation; it is no line of the report, and no copy holds it. The
     // next report takes it away.
@@ -31,8 +36,11 @@ protected:
 
 private:
     int CharWidth() const;
+    // After the model has new lines: from the first line, wider if they are.
+    void Restart(int widthBefore);
 
     ReportModel* const model_;
     ReportView* const view_;
     QLabel* const note_;
+    bool showsCheck_ = false;
 };

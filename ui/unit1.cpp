@@ -10,6 +10,7 @@
 #include "help_window.h"
 #include "label.h"
 #include "messagebox.h"
+#include "plan_check.h"
 #include "problem_boxes.h"
 #include "problem_dialog.h"
 #include "problem_file.h"
@@ -159,7 +160,13 @@ void TForm1::AddReportActions()
                          "по циклу, итоговый план и вывод, оптимален ли он");
     copyResult_->setWhatsThis("условие и результат последнего расчёта в буфер обмена: таблицей для текстового "
                               "редактора и почты, строками через табуляцию для электронной таблицы");
-    addActions({report, copyResult_});
+    auto* check = new QAction("Проверить план", this);
+    check->setShortcut(Qt::Key_F3);
+    check->setWhatsThis("план, набранный в поля поставок (пустое поле — 0), проверяется в окне «Проверка плана»: "
+                        "суммы по строкам и столбцам, стоимость, опорный ли он, и метод потенциалов до оптимума; "
+                        "поля формы не меняются");
+    connect(check, &QAction::triggered, this, [this] { Application->Dispatch([this] { CheckPlan(); }); });
+    addActions({report, copyResult_, check});
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -199,11 +206,24 @@ void TForm1::StopShowingCalculation(const std::string& change)
 
 void TForm1::OpenReport()
 {
-    if (!reportWindow_) {
-        reportWindow_ = std::make_unique<ReportWindow>(*this);
+    // A new window, or one that shows a plan's check, gets the last
+    // calculation; one that shows it already keeps its place in it.
+    const bool fresh = !reportWindow_;
+    if (fresh) reportWindow_ = std::make_unique<ReportWindow>(*this);
+    if (fresh || reportWindow_->ShowsCheck()) {
         reportWindow_->ShowReport(report_);
         if (!change_.empty()) reportWindow_->ShowNote(QString::fromStdString(change_));
     }
+    reportWindow_->Open();
+}
+
+void TForm1::CheckPlan()
+{
+    FormBoxes boxes(*this);
+    const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
+    if (!check) return;  // the bad box's message has been shown
+    if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(*this);
+    reportWindow_->ShowCheck(*check);
     reportWindow_->Open();
 }
 

@@ -94,6 +94,9 @@ public:
     // The context menu's "Копировать результат": the problem and the result
     // onto the clipboard, as tab-separated rows and as an HTML table.
     void CopyResult();
+    // F3 or the context menu's "Проверить план": the plan typed into the
+    // shipment boxes checked, in the window beside the form; no box changes.
+    void CheckPlan();
     // F1 or the context menu: the window "Справка" beside the form.
     void OpenHelp();
 

@@ -34,6 +34,8 @@ namespace {
 const QString Title = "Ход решения";
 const QString ShowItem = "Ход решения";
 const QString CopyItem = "Копировать результат";
+const QString CheckItem = "Проверить план";
+const QString CheckTitle = "Проверка плана";
 // The problem file's items that follow, after a separator.
 const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…"};
 const QString Optimal = "План оптимален: дешевле доставить нельзя.";
@@ -58,21 +60,30 @@ void Calculate()
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
 }
 
-QWidget* OpenReportWindow()
+QWidget* OpenReportWindow(const QString& title = Title)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowTitle() == Title) return window;
+        if (window->windowTitle() == title) return window;
     return nullptr;
 }
 
-QStringList ReportLines()
+QStringList ReportLines(const QString& title = Title)
 {
     QStringList lines;
-    QWidget* window = OpenReportWindow();
+    QWidget* window = OpenReportWindow(title);
     if (!window || !window->isVisible()) return {"<no report window>"};
     const QAbstractItemModel* model = window->findChild<QAbstractItemView*>()->model();
     for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
     return lines;
+}
+
+// The texts of every edit box and label of the form.
+QStringList FormTexts()
+{
+    QStringList texts;
+    for (const TEdit* edit : Form1->findChildren<TEdit*>()) texts << edit->objectName() + "=" + edit->text();
+    for (const TLabel* label : Form1->findChildren<TLabel*>()) texts << label->objectName() + "=" + label->text();
+    return texts;
 }
 
 // As the window manager does once a message box or another window has closed.
@@ -212,7 +223,7 @@ private slots:
         QWidget* target = control.isEmpty() ? Form1 : Form1->findChild<QWidget*>(control);
         Calculate();
         const QStringList items = ContextMenu(target, ShowItem);
-        QCOMPARE(items, QStringList({ShowItem, CopyItem}) + FileItems + HelpItems);
+        QCOMPARE(items, QStringList({ShowItem, CopyItem, CheckItem}) + FileItems + HelpItems);
         QVERIFY(OpenReportWindow() && OpenReportWindow()->isVisible());
         QVERIFY(ReportLines().contains(Optimal));
     }
@@ -282,11 +293,78 @@ private slots:
                  "Общая стоимость доставки\t1380\tу.е.\n");
     }
 
+    // F3 and the menu item check the plan typed into the shipment boxes in the
+    // window beside the form; no box, no label changes.
+    void checksTheTypedPlan_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F3") << true;
+        QTest::newRow("context menu") << false;
+    }
+    void checksTheTypedPlan()
+    {
+        QFETCH(bool, byKey);
+        const QStringList northWest{"230", "20", "", "", "", "100", "80", "", "", "", "60", "160"};
+        for (int k = 0; k < 12; ++k) Box(PlanBox(1, 1) + k)->setText(northWest[k]);
+        const QStringList before = FormTexts();
+        if (byKey) {
+            Box(27)->setFocus();
+            QTest::keyClick(Box(27), Qt::Key_F3);
+        } else {
+            ContextMenu(Form1, CheckItem);
+        }
+        const QStringList lines = ReportLines(CheckTitle);
+        QCOMPARE(lines.value(0), CheckTitle);
+        QVERIFY(lines.contains("Это план северо-западного угла."));
+        QVERIFY(lines.contains("Шаг 1. В базис входит A3B2 с наименьшей оценкой -5."));
+        QVERIFY(lines.contains("Проверка методом потенциалов"));
+        QCOMPARE(FormTexts(), before);
+    }
+
+    // A bad shipment text gets one message that names its cell; nothing else
+    // happens. The problem's boxes are checked first, as Calculate does.
+    void checkRefusesABadBox_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a shipment") << PlanBox(2, 3) << "2O"
+                                    << QString("Поставка A2B3: ") + InvalidCharacterMessage;
+        QTest::newRow("out of range") << PlanBox(3, 4) << "40000"
+                                      << QString("Поставка A3B4: ") + OutOfRangeMessage;
+        QTest::newRow("a cost before the plan") << 1 << "" << QString(EmptyBoxMessage);
+    }
+    void checkRefusesABadBox()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Box(box)->setText(text);
+        const QStringList before = FormTexts();
+        const SeenBox seen = AnswerBox([] { QTest::keyClick(Form1, Qt::Key_F3); });
+        QCOMPARE(seen.caption, "Ошибка!!!");
+        QCOMPARE(seen.text, message);
+        QCOMPARE(OpenReportWindow(CheckTitle), nullptr);
+        QCOMPARE(FormTexts(), before);
+    }
+
+    // After a check, F2 shows the last calculation again.
+    void f2ComesBackFromACheck()
+    {
+        Calculate();
+        QTest::keyClick(Form1, Qt::Key_F3);
+        QVERIFY(ReportLines(CheckTitle).contains("Это итоговый план метода: план после сдвига 4, последнего."));
+        ActivateForm();
+        QTest::keyClick(Form1, Qt::Key_F2);
+        QCOMPARE(OpenReportWindow(CheckTitle), nullptr);
+        QVERIFY(ReportLines().contains(Optimal));
+    }
+
     // Before the first calculation there is nothing to copy, and the window
     // says that there is nothing to show yet.
     void beforeAnyCalculation()
     {
-        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem}) + FileItems + HelpItems);
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem, CheckItem}) + FileItems + HelpItems);
         QCOMPARE(Form1->Label13->toolTip(), QString());
         QTest::keyClick(Form1, Qt::Key_F2);
         QCOMPARE(ReportLines(), QStringList{NoCalculationText});
@@ -580,7 +658,7 @@ private slots:
         }
         QCOMPARE(Box(1)->text(), QString());
         QCOMPARE(Form1->Label13->toolTip(), QString());
-        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem}) + FileItems + HelpItems);
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem, CheckItem}) + FileItems + HelpItems);
         auto* note = view->window()->findChild<QLabel*>();
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), "После этого расчёта форма очищена.");
@@ -594,7 +672,7 @@ private slots:
         Calculate();
         QVERIFY(!note->isVisible());
         QCOMPARE(Form1->Label13->toolTip(), "План оптимален. Ход решения — F2");
-        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, CopyItem}) + FileItems + HelpItems);
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, CopyItem, CheckItem}) + FileItems + HelpItems);
     }
 
     // Opened after Clear, the window shows the last report with its note;
