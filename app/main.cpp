@@ -3,8 +3,9 @@
 
 #include <QGuiApplication>
 
-int main(int, char* argv[])
+int main(int argc, char* argv[])
 {
+    if (AsksVersion(argc, argv)) return PrintVersion(argv[0]);
     // The desktop entry's name, so that a desktop matches the window to its launcher.
     QGuiApplication::setDesktopFileName("ru.ksandorin.transport");
     return RunProgram(Form1, argv[0]);

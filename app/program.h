@@ -3,6 +3,29 @@
 #include "application.h"
 #include "exception.h"
 
+#include <cstdio>
+#include <cstring>
+
+// `transport --version`: true when that is the whole command line. Any other
+// command line is none of the program's, which takes none: it starts as ever.
+inline bool AsksVersion(int argc, char* argv[])
+{
+    return argc == 2 && std::strcmp(argv[1], "--version") == 0;
+}
+
+// The program file's name and the version on standard output; 0, or 1 with a
+// line on standard error when standard output cannot be written.
+inline int PrintVersion(const char* programPath)
+{
+    const char* slash = std::strrchr(programPath, '/');
+    const char* name = slash ? slash + 1 : programPath;
+    if (std::printf("%s %s\n", name, TRANSPORT_VERSION) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "%s: cannot write the version to standard output\n", name);
+        return 1;
+    }
+    return 0;
+}
+
 // The program's start-up: creates the main form of class F into `form` and
 // runs the application until the form is closed. An exception that escapes
 // is shown in an error box, one of another class with no text. Always 0.

@@ -1,25 +1,29 @@
 // Times the window "Ход решения" on one calculation, offscreen: how long it
 // takes to open as F2 opens it (made, given the report, shown beside the main
-// window and first painted), and to scroll to the report's last line and
-// paint it. The problem is given as the form's 19 box texts; without them it
-// is the case of 762,361 passes. Prints the median and the slowest of 11
-// runs, in milliseconds.
+// window and first painted), to scroll to the report's last line and paint
+// it, and to copy all its lines as Ctrl+A and Ctrl+C do. The problem is given
+// as the form's 19 box texts; without them it is the case of 762,361 passes.
+// Prints the median and the slowest of 11 runs, in milliseconds.
 #include "calculate.h"
 #include "calculation_report.h"
 #include "known_problems.h"
 #include "refusal.h"
+#include "report_view.h"
 #include "report_window.h"
 #include "text_boxes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEvent>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,24 +54,39 @@ void WaitForPaint(QWidget* widget)
 }
 
 struct Times {
-    double open, scroll;
+    double open, scroll, copy;
 };
+
+double Milliseconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 Times TimeOnce(const std::shared_ptr<const CalculationReport>& report, const QWidget& main)
 {
     QElapsedTimer timer;
     timer.start();
-    auto window = std::make_unique<ReportWindow>();
+    auto window = std::make_unique<ReportWindow>(main);
     window->ShowReport(report);
-    window->Open(main);
-    QWidget* lines = window->findChild<QAbstractItemView*>()->viewport();
-    WaitForPaint(lines);
-    const double open = double(timer.nsecsElapsed()) / 1e6;
+    window->Open();
+    auto* view = window->findChild<ReportView*>();
+    WaitForPaint(view->viewport());
+    const double open = Milliseconds(timer);
 
     timer.restart();
-    window->findChild<QAbstractItemView*>()->scrollToBottom();
-    WaitForPaint(lines);
-    return {open, double(timer.nsecsElapsed()) / 1e6};
+    view->scrollToBottom();
+    WaitForPaint(view->viewport());
+    const double scroll = Milliseconds(timer);
+
+    timer.restart();
+    view->selectAll();
+    view->CopySelection();
+    const double copy = Milliseconds(timer);
+    if (QGuiApplication::clipboard()->text().count('\n') != view->model()->rowCount()) {
+        std::fprintf(stderr, "transport-report-bench: the copy does not hold every line\n");
+        std::exit(1);
+    }
+    return {open, scroll, copy};
 }
 
 double Median(std::vector<double> values)
@@ -99,14 +118,17 @@ int main(int argc, char** argv)
     QWidget main;
     main.resize(686, 435);
     main.show();
-    std::vector<double> open, scroll;
+    std::vector<double> open, scroll, copy;
     for (int run = 0; run < Runs; ++run) {
         const Times times = TimeOnce(boxes.Report(), main);
         open.push_back(times.open);
         scroll.push_back(times.scroll);
+        copy.push_back(times.copy);
     }
-    std::printf("shifts: %zu\nopen_ms: %.1f\nopen_max_ms: %.1f\nscroll_end_ms: %.1f\nscroll_end_max_ms: %.1f\n",
-                boxes.Report()->record.Shifts.size(), Median(open), *std::max_element(open.begin(), open.end()),
-                Median(scroll), *std::max_element(scroll.begin(), scroll.end()));
+    std::printf("shifts: %zu\n", boxes.Report()->record.Shifts.size());
+    for (const auto& [name, times] :
+         {std::pair("open", &open), std::pair("scroll_end", &scroll), std::pair("copy_all", &copy)})
+        std::printf("%s_ms: %.1f\n%s_max_ms: %.1f\n", name, Median(*times), name,
+                    *std::max_element(times->begin(), times->end()));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "solve.h"
 
 #include "calculate.h"
+#include "plan_check.h"
 #include "record.h"
 #include "text_boxes.h"
 
@@ -73,4 +74,11 @@ double TimeCalculate(const Input& in)
     TextBoxes boxes;
     for (int box = 1; box <= InputCount; ++box) boxes.Box(box) = std::to_string(in[box - 1]);
     return MedianMicroseconds([&] { Calculate(boxes); });
+}
+
+double TimeCheck(const Input& in)
+{
+    const Problem problem = ProblemFromNumbers(in);
+    const PlanTable plan = Solve(in).plan;
+    return MedianMicroseconds([&] { CheckPlan(problem, plan); });
 }

@@ -33,5 +33,9 @@ Solution Solve(const Input& in, Method method = Method::Engine);
 double TimeSolve(const Input& in, Method method, Solution& last);
 // Median microseconds of the whole Calculate command on boxes that hold the
 // input, as the window runs it: the solve with its record, the verdict on its
-// plan, and a new report each time.
+// plan, the method of potentials from it, and a new report each time.
 double TimeCalculate(const Input& in);
+// Median microseconds of the check of the method's final plan as a student's
+// plan: the method run again and replayed to find the plan among its plans,
+// the optimum and the method of potentials.
+double TimeCheck(const Input& in);

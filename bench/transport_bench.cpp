@@ -3,7 +3,8 @@
 // cost and the loop's counts; with --compare also times the whole solve with
 // the fast engine, with the engine filling its record, and with the literal
 // search, and prints the record's size; and times the whole Calculate command,
-// with its record and the verdict on its plan.
+// with its record, the verdict on its plan and the method of potentials, and
+// the check of its final plan as a student's plan.
 #include "solve.h"
 
 #include "calculate.h"
@@ -71,6 +72,7 @@ int Compare(const Input& in)
                 referenceUs / solveUs);
     std::printf("recorded_us: %.1f\nrecord_bytes: %zu\n", recordedUs, recorded.recordBytes);
     std::printf("calculate_us: %.1f\n", TimeCalculate(in));
+    std::printf("check_us: %.1f\n", TimeCheck(in));
     if (!SameResult(fast, reference) || !SameResult(recorded, reference))
         return Fail("the fast engine and the literal search gave different results");
     return 0;

@@ -58,6 +58,7 @@ const Option Options[] = {
     {"--help", "-h", false, SetFlag<&Invocation::help>},
     {"--version", nullptr, false, SetFlag<&Invocation::version>},
     {"--json", nullptr, false, SetFlag<&Invocation::json>},
+    {"--check", nullptr, false, SetFlag<&Invocation::check>},
     {"--example", nullptr, true, TakeExample},
     {"--problem", nullptr, true, TakeProblem},
 };
@@ -75,13 +76,20 @@ const Option* FindOption(const std::string& argument)
 }
 
 // The reason when the problem is not given exactly once, by its numbers, by
-// --example or by --problem; none is needed for --help or --version.
+// --example or by --problem, or --check has no plan; none is needed for
+// --help or --version.
 std::optional<std::string> ProblemError(const Invocation& invocation)
 {
     const size_t count = invocation.numbers.size();
     const bool file = !invocation.problemFile.empty();
     if (invocation.help || invocation.version) return std::nullopt;
     if (invocation.example && file) return "--example и --problem не даются вместе";
+    if (invocation.check && invocation.example) return "--check проверяет план задачи, а не примера --example";
+    if (invocation.check && !file && count != InputBoxes + PlanNumbers)
+        return "с --check нужно " + std::to_string(InputBoxes + PlanNumbers) + " число (" +
+               std::to_string(InputBoxes) + " задачи, " + std::to_string(PlanNumbers) + " плана), а дано " +
+               std::to_string(count);
+    if (invocation.check && !file) return std::nullopt;
     if (invocation.example && count > 0) return "с --example K числа задачи не нужны";
     if (file && count > 0) return "с --problem числа задачи не нужны: они в файле";
     if (!invocation.example && !file && count != InputBoxes)
@@ -100,6 +108,8 @@ transport по кнопке «Расчитать»: план северо-зап
   transport-solve [--json] c11 c12 … c34 s1 s2 s3 n1 n2 n3 n4
   transport-solve [--json] --example K
   transport-solve [--json] --problem FILE
+  transport-solve [--json] --check c11 … c34 s1 s2 s3 n1 … n4 x11 … x34
+  transport-solve [--json] --check --problem FILE
   transport-solve --help | --version
 
   cij          стоимость доставки единицы груза от поставщика Ai потребителю Bj
@@ -113,6 +123,10 @@ transport по кнопке «Расчитать»: план северо-зап
                {"problem": {…}, "plan": […]}, где "problem" такой же, как
                в JSON ниже, а "plan" (поставки) может не быть;
                - — стандартный ввод
+  --check      проверить план x11 … x34 (поставки по строкам A1 … A3,
+               0 — пустая клетка; с --problem — "plan" файла): суммы по
+               строкам и столбцам, стоимость, опорный ли план, какой это
+               план метода, и метод потенциалов
   --json       вывести результат в JSON, а не текстом
   --help, -h   эта справка
   --version    версия программы
@@ -128,7 +142,11 @@ transport по кнопке «Расчитать»: план северо-зап
 Текст отчёта: условие, план северо-западного угла и его стоимость, сдвиги по
 циклам (проход, вводимая клетка, цикл со знаками, оценка, θ, стоимость после
 сдвига), число проходов без сдвига, итоговый план и его стоимость, вывод об
-оптимальности.
+оптимальности; затем проверка итогового плана методом потенциалов: базис
+с нулевыми поставками, потенциалы u и v, оценки свободных клеток, шаги до
+оптимума, если план не оптимален, и единственен ли оптимальный план.
+С --check — проверка плана и та же проверка методом потенциалов, если план
+допустимый.
 
 JSON: один объект; все числа целые и точные; план — три строки A1 … A3 по
 четыре поставки B1 … B4, 0 — пустая клетка; клетка — строка вида "A1B3".
@@ -154,9 +172,51 @@ JSON: один объект; все числа целые и точные; пл�
                оценкой;
                "dear_cell" — нужна клетка стоимостью @COST_LIMIT@ или больше,
                такие метод в план не вводит
+  "potentials_check"
+               проверка итогового плана методом потенциалов:
+    "cycle_shifts"  сдвиги, которые делают план опорным, если занятые
+               клетки образуют цикл: {"path", "gain": оценка цикла,
+               "theta": θ, "emptied": освободившаяся клетка, "plan", "cost"}
+    "potentials"  опорного плана: {"u": [u1, u2, u3], "v": [v1, … v4],
+               "basis": базисные клетки,
+               "zero_cells": базисные клетки с нулевой поставкой}
+    "deltas"   оценки свободных клеток, три строки по четыре, null —
+               базисная клетка
+    "steps"    шаги до оптимума: {"cell": вводимая клетка, "delta": её
+               оценка, "bland": true, если её выбрало правило Бленда,
+               "path": цикл, "theta": θ, "leaving": выводимая клетка,
+               "plan", "cost", "potentials", "deltas": после шага}
+    "unique"   true, если оптимальный план единственный
+    "alternative"  другой оптимальный план или null
 
-Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты,
-2 — неверный вызов, 3 — не удалось записать результат (например, диск полон).
+С --check: {"problem", "total", "check"}, где "check":
+  "plan"       проверяемый план
+  "row_sums"   суммы поставок по строкам A1 … A3
+  "column_sums"  суммы поставок по столбцам B1 … B4
+  "negative_cells"  клетки с отрицательной поставкой
+  "feasible"   true, если суммы равны запасам и потребностям и поставки
+               не отрицательны
+  "cost"       стоимость плана
+  "occupied"   число занятых клеток
+  "basic"      true, если занятые клетки не образуют цикла (допустимый
+               такой план — опорный); "cycle" — такой цикл или null
+  "degenerate"  true, если план опорный и занятых клеток меньше 6
+  "matches"    "northwest" — план северо-западного угла, "final" —
+               итоговый план метода, "shift K" — план после K-го сдвига,
+               "optimum" — другой оптимальный план, null — ни один из них
+  "method_shifts"  сколько сдвигов сделал метод; при 0 план
+               северо-западного угла и есть итоговый
+  "optimal"    true, если план допустимый и оптимальный
+  "optimum"    наименьшая стоимость доставки
+  "cycle_shifts", "potentials", "deltas", "steps", "unique", "alternative"
+               как в "potentials_check", от проверяемого плана
+               ("alternative" — оптимальный план, отличный от него); null
+               и [] для недопустимого плана
+
+Коды возврата: 0 — задача решена (с --check: план допустимый и оптимальный),
+1 — числа или файл задачи не приняты, 2 — неверный вызов; с --check: 3 — план
+допустимый, но не оптимальный, 4 — план недопустимый; 5 — не удалось
+записать результат (например, диск полон).
 )";
 
 // Replaces every "@NAME@" of `text` with `value`.

@@ -10,17 +10,24 @@ struct Invocation {
     bool help = false;
     bool version = false;
     bool json = false;
+    // --check: a plan to check, the 12 amounts row by row after the problem's
+    // numbers, or the "plan" of the problem file.
+    bool check = false;
     std::optional<int> example;        // --example K: the K-th random example of a run
     std::string problemFile;           // --problem FILE: the file to read, "-" for standard input
     std::vector<std::string> numbers;  // otherwise (or read from the file) the 19 texts in the form's box order
     std::vector<std::string> plan;     // the file's plan, x11 … x34 (0: empty cell); none when empty
 };
 
+// The amounts of a plan that --check takes after the problem's numbers.
+constexpr int PlanNumbers = 12;
+
 // The largest K of --example: each example takes the generator's 18 draws.
 constexpr int MaxExample = 1000000;
 
 // transport-solve's exit codes, as --help lists them.
-enum ExitCode { Success = 0, Refused = 1, BadUsage = 2, OutputFailed = 3 };
+// With --check, Success means a feasible and optimal plan.
+enum ExitCode { Success = 0, Refused = 1, BadUsage = 2, NotOptimal = 3, NotFeasible = 4, OutputFailed = 5 };
 
 // Reads the arguments that follow the program's name. Numbers may begin with a
 // minus sign: only "-h" and the words that begin with "--" are options, and

@@ -7,10 +7,12 @@
 
 namespace {
 
-// The name of the number in box 1..19: a letter and one or two digits.
+// The name of the number in box 1..19, or of --check's amount in box 21..32:
+// a letter and one or two digits.
 std::string ArgumentName(int box)
 {
     auto name = [](char letter, int digits) { return letter + std::to_string(digits); };
+    if (const int cell = box - PlanBox(1, 1); cell >= 0) return name('x', 10 * (cell / 4 + 1) + cell % 4 + 1);
     if (box <= CostBox(3, 4)) {
         const int row = (box - 1) / 4 + 1, column = (box - 1) % 4 + 1;
         return name('c', 10 * row + column);

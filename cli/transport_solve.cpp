@@ -4,6 +4,7 @@
 #include "calculate.h"
 #include "command_line.h"
 #include "json_report.h"
+#include "plan_check.h"
 #include "problem_input.h"
 #include "refusal.h"
 #include "report_text.h"
@@ -36,20 +37,42 @@ void FillBoxes(const Invocation& invocation, TextBoxes& boxes)
     for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = invocation.numbers[box - 1];
 }
 
+int Refuse(const std::string& reason)
+{
+    std::fprintf(stderr, "transport-solve: %s\n", reason.c_str());
+    return Refused;
+}
+
+// --check: the exit code tells a feasible and optimal plan, a feasible one
+// that is not optimal and a plan that is not feasible.
+int Check(const Invocation& invocation, const std::vector<std::string>& plan)
+{
+    TextBoxes boxes;
+    FillBoxes(invocation, boxes);
+    for (int k = 0; k < PlanNumbers; ++k) boxes.Box(PlanBox(1, 1) + k) = plan[k];
+    const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
+    if (!check) return Refuse(Refusal(boxes));
+    if (invocation.json)
+        Print(JsonCheck(*check));
+    else
+        PrintText(ReportText(*check));
+    return !check->feasible ? NotFeasible : check->Optimal() ? Success : NotOptimal;
+}
+
 int Solve(Invocation invocation)
 {
     std::string error;
-    if (!invocation.problemFile.empty() && !ReadProblemInput(invocation, error)) {
-        std::fprintf(stderr, "transport-solve: %s\n", error.c_str());
-        return Refused;
+    if (!invocation.problemFile.empty() && !ReadProblemInput(invocation, error)) return Refuse(error);
+    if (invocation.check) {
+        if (invocation.problemFile.empty())
+            return Check(invocation, {invocation.numbers.begin() + InputBoxes, invocation.numbers.end()});
+        if (invocation.plan.empty()) return Refuse(invocation.problemFile + ": в файле нет плана («plan») для --check");
+        return Check(invocation, invocation.plan);
     }
     TextBoxes boxes;
     FillBoxes(invocation, boxes);
     Calculate(boxes);
-    if (boxes.Message()) {
-        std::fprintf(stderr, "transport-solve: %s\n", Refusal(boxes).c_str());
-        return Refused;
-    }
+    if (boxes.Message()) return Refuse(Refusal(boxes));
     if (invocation.json)
         Print(JsonReport(*boxes.Report()));
     else

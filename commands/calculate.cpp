@@ -2,6 +2,7 @@
 
 #include "calculation_report.h"
 #include "conversions.h"
+#include "potentials.h"
 #include "solver.h"
 #include "verdict.h"
 
@@ -99,21 +100,27 @@ void ShowFinalPlan(CalculateForm& form)
 
 }  // namespace
 
-void Calculate(CalculateForm& form)
+std::optional<Problem> ReadProblem(CalculateForm& form)
 {
-    if (!ValidateBoxes(form)) return;
+    if (!ValidateBoxes(form)) return std::nullopt;
     ReadBoxes(form);
     if (const int box = NegativeAmountBox()) {
         form.ShowError(NegativeAmountMessage, box);
-        return;
+        return std::nullopt;
     }
     if (!IsBalanced()) {
         form.ShowError(UnbalancedMessage, 0);
-        return;
+        return std::nullopt;
     }
+    return StoredProblem();
+}
+
+void Calculate(CalculateForm& form)
+{
+    const std::optional<Problem> problem = ReadProblem(form);
+    if (!problem) return;
     auto report = std::make_shared<CalculationReport>();
-    // Taken before the northwest walk consumes Supply and Demand.
-    report->problem = StoredProblem();
+    report->problem = *problem;
     report->total = State.DemandTotal;
     // Shown before the solver runs: the northwest walk consumes Supply and Demand.
     form.ShowTotal(IntToStr(State.DemandTotal));
@@ -123,5 +130,6 @@ void Calculate(CalculateForm& form)
     ShowFinalPlan(form);
     form.ShowCost(IntToStr(TotalCost()));
     report->verdict = JudgePlan(report->problem, State.Plan);
+    report->potentials = SolveByPotentials(report->problem, report->record);
     form.ShowReport(std::move(report));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "problem.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 // The form's box numbers; box n is the edit box named "Edit" followed by n.
@@ -57,3 +60,8 @@ bool ValidateBoxes(CalculateForm& form);
 // The Calculate command: checks boxes 1..19, solves the problem and shows the
 // plan in boxes 21..32, the total and the cost; or shows one error message.
 void Calculate(CalculateForm& form);
+
+// Calculate's checks of boxes 1..19 and of the problem that they hold: shows
+// the first fault's message and returns nullopt, or returns the problem,
+// which State's Cost, Supply and Demand then hold, its total in DemandTotal.
+std::optional<Problem> ReadProblem(CalculateForm& form);

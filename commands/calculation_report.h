@@ -1,5 +1,6 @@
 #pragma once
 
+#include "potentials.h"
 #include "problem.h"
 #include "record.h"
 #include "verdict.h"
@@ -8,10 +9,13 @@
 
 // What one successful Calculate found: the problem as read from the boxes,
 // the common total of its stocks and needs, the solver's record of that very
-// solve, and how its plan compares with the true optimum.
+// solve, how its plan compares with the true optimum, and the method of
+// potentials from that plan: the proof that it is optimal, or the steps to
+// the optimum.
 struct CalculationReport {
     Problem problem;
     int64_t total = 0;
     SolutionRecord record;
     Verdict verdict;
+    PotentialsSolution potentials;
 };

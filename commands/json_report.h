@@ -3,6 +3,7 @@
 #include <string>
 
 struct CalculationReport;
+struct PlanCheck;
 struct Problem;
 
 // {"costs": [[c11, … c14], … [c31, … c34]], "stocks": [s1, s2, s3], "needs": [n1, … n4]}
@@ -11,3 +12,5 @@ std::string JsonProblem(const Problem& problem);
 // The report as one JSON object, its fields as transport-solve --help lists
 // them; every number an exact integer.
 std::string JsonReport(const CalculationReport& report);
+// The check of a plan as one JSON object: the problem and the object "check".
+std::string JsonCheck(const PlanCheck& check);

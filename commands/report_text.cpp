@@ -2,25 +2,21 @@
 
 #include "calculation_report.h"
 #include "conversions.h"
+#include "plan_check_text.h"
+#include "potentials_text.h"
+#include "report_layout.h"
 #include "solver.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
+using namespace layout;
+
 const char NoCalculationText[] = "Расчёта ещё не было: нажмите «Расчитать», и здесь появится ход решения.";
 
 namespace {
 
-using Lines = std::vector<ReportLine>;
-using Table = int16_t[4][5];
-
-constexpr char Gap[] = "  ";  // between two columns
-constexpr char EmptyCell[] = "–";
-constexpr char StocksHeading[] = "Запасы";
-constexpr char NeedsHeading[] = "Потребность";
-constexpr char CostText[] = "Общая стоимость доставки";
-constexpr char Unit[] = "у.е.";
 // The columns of the shifts.
 constexpr char NumberHeading[] = "№";
 constexpr char PassHeading[] = "Проход";
@@ -29,108 +25,22 @@ constexpr char CycleHeading[] = "Цикл";
 constexpr char GainHeading[] = "Оценка";
 constexpr char ThetaHeading[] = "θ";
 constexpr char CostAfterHeading[] = "Стоимость после";
-
-}  // namespace
-
-// Every byte but the continuation bytes starts a character.
-size_t Chars(const std::string& text)
-{
-    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string AlignRight(const std::string& text, size_t width)
-{
-    const size_t chars = Chars(text);
-    return chars < width ? std::string(width - chars, ' ') + text : text;
-}
-
-std::string AlignLeft(const std::string& text, size_t width)
-{
-    const size_t chars = Chars(text);
-    return chars < width ? text + std::string(width - chars, ' ') : text;
-}
-
-namespace {
-
-// Appended rather than prefixed: GCC 12 warns wrongly about inserting a
-// literal before a temporary string.
-std::string Named(const char* prefix, int64_t number)
-{
-    std::string name = prefix;
-    name += IntToStr(number);
-    return name;
-}
-
-std::string Consumer(int column)
-{
-    return Named("B", column);
-}
-
-std::string Supplier(int row)
-{
-    return Named("A", row);
-}
-
-// The widths of the tables of the problem and the plans: one for all, so
-// that the tables line up with each other.
-struct TableLayout {
-    size_t label = Chars(NeedsHeading);
-    size_t number = 2;  // "B1"
-    size_t stock = Chars(StocksHeading);
-};
-
-void Widen(size_t& width, int64_t value)
-{
-    width = std::max(width, IntToStr(value).size());
-}
+// The same columns named in a shift read aloud.
+constexpr char NumberSpoken[] = "сдвиг";
+constexpr char PassSpoken[] = "проход";
+constexpr char CellSpoken[] = "клетка";
+constexpr char CycleSpoken[] = "цикл";
+constexpr char GainSpoken[] = "оценка";
+constexpr char CostAfterSpoken[] = "стоимость после";
 
 TableLayout MeasureTables(const CalculationReport& report)
 {
-    TableLayout layout;
-    const Problem& problem = report.problem;
-    for (const Table* table : {&problem.Cost, &report.record.NorthWestPlan.Amount,
-                               &report.record.FinalPlan.Amount, &report.verdict.optimalPlan})
-        for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j) Widen(layout.number, (*table)[i][j]);
-    for (int j = 1; j <= 4; ++j) Widen(layout.number, problem.Demand[j]);
-    for (int i = 1; i <= 3; ++i) Widen(layout.stock, problem.Supply[i]);
-    Widen(layout.stock, report.total);
+    TableLayout layout = ProblemLayout(report.problem, report.total);
+    for (const Table* table : {&report.record.NorthWestPlan.Amount, &report.record.FinalPlan.Amount,
+                               &report.verdict.optimalPlan})
+        layout.Fit(*table);
+    FitPotentials(layout, report.potentials);
     return layout;
-}
-
-// A table laid out as the form is: a header of the consumers and the stocks,
-// one row per supplier with its stock, and the needs with their total. Plans
-// show an empty cell as a dash, and a cell that `zero` marks as 0.
-void AddTable(Lines& lines, const TableLayout& layout, const CalculationReport& report, const Table& cells,
-              bool plan, const bool (*zero)[5] = nullptr)
-{
-    std::string header = std::string(layout.label, ' ');
-    for (int j = 1; j <= 4; ++j) header += Gap + AlignRight(Consumer(j), layout.number);
-    lines.push_back({header + Gap + AlignRight(StocksHeading, layout.stock)});
-
-    for (int i = 1; i <= 3; ++i) {
-        std::string row = AlignLeft(Supplier(i), layout.label);
-        for (int j = 1; j <= 4; ++j) {
-            const bool empty = plan && cells[i][j] == 0 && !(zero && zero[i][j]);
-            row += Gap + AlignRight(empty ? EmptyCell : IntToStr(cells[i][j]), layout.number);
-        }
-        lines.push_back({row + Gap + AlignRight(IntToStr(report.problem.Supply[i]), layout.stock)});
-    }
-
-    std::string needs = AlignLeft(NeedsHeading, layout.label);
-    for (int j = 1; j <= 4; ++j) needs += Gap + AlignRight(IntToStr(report.problem.Demand[j]), layout.number);
-    lines.push_back({needs + Gap + AlignRight(IntToStr(report.total), layout.stock)});
-}
-
-void AddHeading(Lines& lines, const char* heading)
-{
-    if (!lines.empty()) lines.push_back({""});
-    lines.push_back({heading, true});
-}
-
-void AddText(Lines& lines, std::initializer_list<std::string> texts)
-{
-    for (const std::string& text : texts) lines.push_back({text});
 }
 
 // The method's limits as the report's prose names them.
@@ -164,21 +74,6 @@ std::string ShiftRow(const ReportText::ShiftColumns& columns, const std::string&
            AlignRight(gain, columns.gain) + Gap + AlignRight(theta, columns.theta) + Gap +
            AlignRight(cost, columns.cost);
 }
-
-}  // namespace
-
-std::string CycleText(const CyclePath& path)
-{
-    std::string text;
-    const auto cells = path.Cells();
-    for (int k = 0; k < path.Length(); ++k) {
-        if (k > 0) text += ' ';
-        text += SignedCellName(cells[k]);
-    }
-    return text;
-}
-
-namespace {
 
 void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const SolutionRecord& record)
 {
@@ -233,7 +128,9 @@ void AddReasons(Lines& lines, const Verdict& verdict)
         });
 }
 
-void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport& report, bool withPlan)
+// The lines under "Вывод"; an optimal plan among them when `withPlan`.
+void AddVerdict(Lines& lines, const TableLayout& layout, const TableMargins& margins,
+                const CalculationReport& report, bool withPlan)
 {
     const Verdict& verdict = report.verdict;
     if (verdict.optimal) {
@@ -244,38 +141,14 @@ void AddVerdict(Lines& lines, const TableLayout& layout, const CalculationReport
                      Unit});
     if (withPlan) {
         lines.push_back({"Например, при таком плане:"});
-        AddTable(lines, layout, report, verdict.optimalPlan, true);
+        AddTable(lines, layout, margins, verdict.optimalPlan, true);
     }
     lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) +
                      " " + Unit + " выше, потому что:"});
     AddReasons(lines, verdict);
 }
 
-void Append(Lines& lines, const Lines& more)
-{
-    lines.insert(lines.end(), more.begin(), more.end());
-}
-
-// A part that begins with its heading, after a blank line.
-void AddPart(Lines& lines, const Lines& part)
-{
-    if (!lines.empty()) lines.push_back({""});
-    Append(lines, part);
-}
-
-size_t LongestLine(const Lines& lines)
-{
-    size_t width = 0;
-    for (const ReportLine& line : lines) width = std::max(width, Chars(line.text));
-    return width;
-}
-
 }  // namespace
-
-std::string CostLine(int64_t cost)
-{
-    return std::string(CostText) + " = " + IntToStr(cost) + " " + Unit;
-}
 
 std::string CellName(int row, int column)
 {
@@ -289,87 +162,53 @@ std::string SignedCellName(const CycleCell& cell)
     return name;
 }
 
-struct ReportParts::Layout : TableLayout {};
-
-ReportParts::ReportParts(const CalculationReport& report)
-    : report_(report), layout_(std::make_unique<Layout>(Layout{MeasureTables(report)}))
-{
-}
-
-ReportParts::~ReportParts() = default;
-
-std::vector<ReportLine> ReportParts::Problem() const
-{
-    Lines lines;
-    AddHeading(lines, "Условие задачи");
-    AddTable(lines, *layout_, report_, report_.problem.Cost, false);
-    return lines;
-}
-
-std::vector<ReportLine> ReportParts::NorthWest() const
-{
-    Lines lines;
-    AddHeading(lines, "План северо-западного угла");
-    AddTable(lines, *layout_, report_, report_.record.NorthWestPlan.Amount, true);
-    lines.push_back({CostLine(report_.record.NorthWestCost)});
-    return lines;
-}
-
-std::vector<ReportLine> ReportParts::Plan(const PlanTable& plan, const bool (*zero)[5]) const
-{
-    Lines lines;
-    AddTable(lines, *layout_, report_, plan.Amount, true, zero);
-    return lines;
-}
-
-std::vector<ReportLine> ReportParts::Verdict(bool withPlan) const
-{
-    Lines lines;
-    AddVerdict(lines, *layout_, report_, withPlan);
-    return lines;
-}
-
-size_t ReportParts::LabelWidth() const
-{
-    return layout_->label;
-}
-
-size_t ReportParts::NumberWidth() const
-{
-    return layout_->number;
-}
-
 ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report_(std::move(report))
 {
     const CalculationReport& r = *report_;
-    const ReportParts parts(r);
+    const TableLayout layout = MeasureTables(r);
+    const TableMargins margins = ProblemMargins(r.problem, r.total);
     columns_ = MeasureShifts(r.record.Shifts);
 
-    head_ = parts.Problem();
-    AddPart(head_, parts.NorthWest());
+    AddHeading(head_, "Условие задачи");
+    AddTable(head_, layout, margins, r.problem.Cost, false);
+    AddHeading(head_, "План северо-западного угла");
+    AddTable(head_, layout, margins, r.record.NorthWestPlan.Amount, true);
+    head_.push_back({CostLine(r.record.NorthWestCost)});
     AddShiftsIntro(head_, columns_, r.record);
 
     AddPasses(tail_, r.record);
     AddHeading(tail_, "Итоговый план");
-    Append(tail_, parts.Plan(r.record.FinalPlan));
+    AddTable(tail_, layout, margins, r.record.FinalPlan.Amount, true);
     tail_.push_back({CostLine(r.record.FinalCost)});
     AddHeading(tail_, "Вывод");
-    Append(tail_, parts.Verdict(true));
+    AddVerdict(tail_, layout, margins, r, true);
+    AddPotentials(tail_, layout, margins, r.potentials);
 
     width_ = std::max(LongestLine(head_), LongestLine(tail_));
     if (!r.record.Shifts.empty()) width_ = std::max(width_, Chars(ShiftLine(0)));
 }
 
+ReportText::ReportText(const PlanCheck& check)
+{
+    AddPlanCheck(head_, check);
+    width_ = LongestLine(head_);
+}
+
+size_t ReportText::ShiftCount() const
+{
+    return report_ ? report_->record.Shifts.size() : 0;
+}
+
 size_t ReportText::LineCount() const
 {
-    return head_.size() + report_->record.Shifts.size() + tail_.size();
+    return head_.size() + ShiftCount() + tail_.size();
 }
 
 std::string ReportText::Line(size_t index) const
 {
     if (index < head_.size()) return head_[index].text;
     index -= head_.size();
-    const size_t shifts = report_->record.Shifts.size();
+    const size_t shifts = ShiftCount();
     if (index < shifts) return ShiftLine(index);
     return tail_.at(index - shifts).text;
 }
@@ -377,8 +216,21 @@ std::string ReportText::Line(size_t index) const
 bool ReportText::IsHeading(size_t index) const
 {
     if (index < head_.size()) return head_[index].heading;
-    const size_t shifts = report_->record.Shifts.size();
+    const size_t shifts = ShiftCount();
     return index >= head_.size() + shifts && tail_.at(index - head_.size() - shifts).heading;
+}
+
+std::string ReportText::SpokenLine(size_t index) const
+{
+    const size_t shifts = report_->record.Shifts.size();
+    if (index < head_.size() || index >= head_.size() + shifts) return Line(index);
+    const size_t shift = index - head_.size();
+    const ShiftRecord& s = report_->record.Shifts[shift];
+    const auto named = [](const char* name, const std::string& value) { return std::string(name) + ' ' + value; };
+    return named(NumberSpoken, IntToStr(int64_t(shift + 1))) + ", " + named(PassSpoken, IntToStr(s.Pass)) + ", " +
+           named(CellSpoken, CellName(s.Path.Row(), s.Path.Column())) + ", " + named(CycleSpoken, CycleText(s.Path)) +
+           ", " + named(GainSpoken, IntToStr(s.Gain)) + ", " + named(ThetaHeading, IntToStr(s.Theta)) + ", " +
+           named(CostAfterSpoken, IntToStr(s.CostAfter));
 }
 
 std::string ReportText::ShiftLine(size_t shift) const
@@ -388,56 +240,119 @@ std::string ReportText::ShiftLine(size_t shift) const
                     CycleText(s.Path), IntToStr(s.Gain), IntToStr(s.Theta), IntToStr(s.CostAfter));
 }
 
+std::vector<ReportLine> VerdictLines(const CalculationReport& report)
+{
+    Lines lines;
+    AddVerdict(lines, MeasureTables(report), ProblemMargins(report.problem, report.total), report, false);
+    return lines;
+}
+
 std::string VerdictTip(const CalculationReport& report)
 {
     const std::string how = "Ход решения — F2";
     if (report.verdict.optimal) return "План оптимален. " + how;
-    return "Оптимальная стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " + how;
+    return "План не оптимален: наименьшая стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " +
+           how;
 }
 
 namespace {
 
-using Cells = std::vector<std::string>;
+using Fields = std::vector<std::string>;
 
-std::string TabRow(const Cells& cells)
-{
-    std::string row = cells.front();
-    for (size_t k = 1; k < cells.size(); ++k) row += '\t' + cells[k];
-    return row + '\n';
-}
+// A part of the copy of the result: a table, headed by its first row and its
+// first column, or one line of fields.
+struct CopyPart {
+    std::vector<Fields> rows;
+    bool table = true;
+};
 
-Cells ConsumersRow(const char* corner)
+Fields ConsumersRow(const char* corner)
 {
     return {corner, Consumer(1), Consumer(2), Consumer(3), Consumer(4)};
 }
 
 // A plan shows an empty cell as an empty field, as the form does.
-Cells SupplierRow(const Table& table, int i, bool plan)
+Fields SupplierRow(const Table& table, int i, bool plan)
 {
-    Cells row{Supplier(i)};
+    Fields row{Supplier(i)};
     for (int j = 1; j <= 4; ++j) row.push_back(plan && table[i][j] == 0 ? "" : IntToStr(table[i][j]));
     return row;
+}
+
+CopyPart PlanPart(const char* corner, const Table& plan)
+{
+    CopyPart part{{ConsumersRow(corner)}};
+    for (int i = 1; i <= 3; ++i) part.rows.push_back(SupplierRow(plan, i, true));
+    return part;
+}
+
+CopyPart CostPart(const char* text, int64_t cost)
+{
+    return {{{text, IntToStr(cost), Unit}}, false};
+}
+
+// The costs with the stocks and needs, the shipments and their cost; for a
+// plan that is not optimal also an optimal plan and the least cost.
+std::vector<CopyPart> ResultParts(const CalculationReport& report)
+{
+    const Problem& p = report.problem;
+    CopyPart problem{{ConsumersRow("Стоимости")}};
+    problem.rows.front().push_back(StocksHeading);
+    for (int i = 1; i <= 3; ++i) {
+        problem.rows.push_back(SupplierRow(p.Cost, i, false));
+        problem.rows.back().push_back(IntToStr(p.Supply[i]));
+    }
+    Fields needs{NeedsHeading};
+    for (int j = 1; j <= 4; ++j) needs.push_back(IntToStr(p.Demand[j]));
+    needs.push_back(IntToStr(report.total));
+    problem.rows.push_back(needs);
+
+    std::vector<CopyPart> parts{problem, PlanPart("Поставки", report.record.FinalPlan.Amount),
+                                CostPart(CostText, report.record.FinalCost)};
+    if (!report.verdict.optimal) {
+        parts.push_back(PlanPart("Оптимальный план", report.verdict.optimalPlan));
+        parts.push_back(CostPart("Наименьшая стоимость доставки", report.verdict.optimalCost));
+    }
+    return parts;
+}
+
+std::string Joined(const Fields& fields, char separator)
+{
+    std::string text = fields.front();
+    for (size_t k = 1; k < fields.size(); ++k) text += separator + fields[k];
+    return text;
 }
 
 }  // namespace
 
 std::string ResultTable(const CalculationReport& report)
 {
-    const Problem& p = report.problem;
-    Cells header = ConsumersRow("Стоимости");
-    header.push_back(StocksHeading);
-    std::string text = TabRow(header);
-    for (int i = 1; i <= 3; ++i) {
-        Cells row = SupplierRow(p.Cost, i, false);
-        row.push_back(IntToStr(p.Supply[i]));
-        text += TabRow(row);
+    std::string text;
+    for (const CopyPart& part : ResultParts(report)) {
+        if (!text.empty()) text += '\n';
+        for (const Fields& row : part.rows) text += Joined(row, '\t') + '\n';
     }
-    Cells needs{NeedsHeading};
-    for (int j = 1; j <= 4; ++j) needs.push_back(IntToStr(p.Demand[j]));
-    needs.push_back(IntToStr(report.total));
-    text += TabRow(needs);
+    return text;
+}
 
-    text += '\n' + TabRow(ConsumersRow("Поставки"));
-    for (int i = 1; i <= 3; ++i) text += TabRow(SupplierRow(report.record.FinalPlan.Amount, i, true));
-    return text + '\n' + TabRow({CostText, IntToStr(report.record.FinalCost), Unit});
+// Every field is a number or one of the report's own words: nothing to escape.
+std::string ResultHtml(const CalculationReport& report)
+{
+    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+    for (const CopyPart& part : ResultParts(report)) {
+        if (!part.table) {
+            html += "<p>" + Joined(part.rows.front(), ' ') + "</p>\n";
+            continue;
+        }
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+        for (size_t r = 0; r < part.rows.size(); ++r) {
+            html += "<tr>";
+            for (size_t c = 0; c < part.rows[r].size(); ++c)
+                html += r == 0 || c == 0 ? "<th>" + part.rows[r][c] + "</th>"
+                                         : "<td align=\"right\">" + part.rows[r][c] + "</td>";
+            html += "</tr>\n";
+        }
+        html += "</table>\n";
+    }
+    return html + "</body></html>\n";
 }

@@ -1,6 +1,7 @@
 #include "document.h"
 
 #include "carried_fonts.h"
+#include "report_layout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,7 +45,7 @@ double MonoSize(const Document& document, double lineWidth)
     size_t longest = 1;
     auto measure = [&longest](const std::vector<ReportLine>& lines) {
         for (const ReportLine& line : lines)
-            if (!line.heading) longest = std::max(longest, Chars(line.text));
+            if (!line.heading) longest = std::max(longest, layout::Chars(line.text));
     };
     measure(document.opening);
     for (const DocumentSection& section : document.sections) measure(section.lines);

@@ -1,8 +1,7 @@
 #include "report_document.h"
 
-Document ReportDocument(const ReportText& text)
+Document ReportDocument(const ReportText& text, const std::string& title)
 {
-    const std::string title = "Ход решения";
     DocumentSection section{title, {}};
     section.lines.reserve(text.LineCount());
     for (size_t k = 0; k < text.LineCount(); ++k) section.lines.push_back({text.Line(k), text.IsHeading(k)});

@@ -4,6 +4,7 @@
 
 class ReportText;
 
-// A calculation's report as the window "Ход решения" shows it, laid out as a
-// variant of a worksheet's key: one section under the window's title.
-Document ReportDocument(const ReportText& text);
+// The lines that the window "Ход решения" shows, a calculation's report or a
+// plan's check, laid out as a variant of a worksheet's key: one section under
+// the window's title.
+Document ReportDocument(const ReportText& text, const std::string& title);

@@ -5,8 +5,9 @@
 // Every run must end with exactly one of the command's messages, the one that
 // the plain conversion model predicts, or with a plan that ships every stock
 // to every need with no negative amount, and the boxes must show that plan.
-// A solved run hands over a report whose record ends on that plan and whose
-// verdict's optimum is no dearer.
+// A solved run hands over a report whose record ends on that plan, whose
+// verdict's optimum is no dearer, and whose method of potentials goes from
+// that plan to the optimum.
 #include "calculate.h"
 #include "calculation_report.h"
 #include "conversion_model.h"
@@ -71,6 +72,10 @@ void CheckReport(const CalculationReport& report, int64_t cost)
     Check(report.verdict.optimal == (report.verdict.optimalCost == cost));
     Check(report.verdict.optimal || report.verdict.occupiedCycle || report.verdict.degeneratePlan ||
           report.verdict.dearCell);
+    // The method of potentials starts from that plan and ends at the optimum.
+    Check(report.potentials.Start == report.record.FinalPlan);
+    Check(report.potentials.Last().Cost == report.verdict.optimalCost);
+    Check(report.potentials.Last().Optimal());
 }
 
 // The message that the command must give for these texts, or nullopt when it

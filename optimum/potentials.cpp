@@ -279,6 +279,15 @@ bool PotentialsTable::Optimal() const
     return true;
 }
 
+std::optional<PlanTable> PotentialsSolution::OtherOptimum() const
+{
+    // The alternative differs from the last plan; when it is the plan checked,
+    // that plan was optimal yet not basic, and the last plan differs from it.
+    if (!Alternative || !(*Alternative == Start))
+        return Alternative;
+    return Last().Plan;
+}
+
 std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, const PlanTable& plan)
 {
     if (!Feasible(problem, plan))

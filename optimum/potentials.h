@@ -107,6 +107,9 @@ struct PotentialsSolution {
     const PotentialsTable& Last() const { return Steps.empty() ? First : Steps.back().Table; }
     // The plan checked is itself optimal.
     bool StartOptimal() const { return StartCost == Last().Cost; }
+    // A plan of the least cost other than the plan checked; nullopt when the
+    // optimum is unique.
+    std::optional<PlanTable> OtherOptimum() const;
 };
 
 // Checks any plan for a problem with non-negative stocks and needs, a

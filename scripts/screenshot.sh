@@ -3,7 +3,11 @@
 # what the README shows:
 #   docs/screenshot.png    the example it opens with, after "Расчитать"
 #   docs/long-example.png  the 13,045-pass example, after "Расчитать"
-#   docs/report.png        beside it the window "Ход решения" (F2), scrolled to its end
+#   docs/report.png        beside it the window "Ход решения" (F2) at its end, its last
+#                          eight lines selected and its right-click menu open
+#   docs/help.png          the window "Справка" (F1) beside the main window
+#   docs/check.png         a student's plan (the opening example's northwest-corner
+#                          plan) typed into the shipment boxes and checked with F3
 #   docs/dark-theme.png    the example it opens with under GTK's Adwaita dark
 # Usage: scripts/screenshot.sh [folder]   (default docs)
 # The display is the first free one from $SCREENSHOT_DISPLAY (99) on.
@@ -54,6 +58,16 @@ problem() {
   for i in 0 1 2; do box 502 $((70 + 57 * i)) "${numbers[k]}"; k=$((k + 1)); done
   for j in 0 1 2 3; do box $((141 + 90 * j)) 242 "${numbers[k]}"; k=$((k + 1)); done
 }
+# the 12 shipment boxes row by row, "-" for one left empty.
+plan() {
+  local amounts=("$@") k=0
+  for i in 0 1 2; do
+    for j in 0 1 2 3; do
+      [ "${amounts[k]}" = - ] || box $((195 + 90 * j)) $((99 + 57 * i)) "${amounts[k]}"
+      k=$((k + 1))
+    done
+  done
+}
 # Calculate ("Расчитать") lies at 16,336 with the size 137 x 57.
 calculate() { xdotool mousemove --window "$window" 84 364 click 1; sleep 1; }
 shoot() { import -window "$window" "$folder/$1"; echo "Saved $folder/$1"; }
@@ -71,20 +85,30 @@ frame_box() {
   height=$(sed -n 's/.*Height: *//p' <<<"$info")
   echo $((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))
 }
-# shoot_report NAME: F2, the report scrolled to its end, and both windows with
-# their frames as they stand side by side.
-shoot_report() {
-  xdotool key F2
-  local report x0 y0 x1 y1 top bottom
-  report=$(timeout 20 xdotool search --sync --onlyvisible --name "Ход решения" | head -n 1)
-  xdotool windowactivate --sync "$report" key ctrl+End
+# shoot_beside NAME KEY TITLE [ACTION]: KEY on the main window, then ACTION,
+# a function given the id of the window TITLE that KEY opens; both windows
+# with their frames as they stand side by side.
+shoot_beside() {
+  local name=$1 key=$2 title=$3 action=${4:-true} side x0 y0 x1 y1 top bottom
+  xdotool windowactivate --sync "$window" key "$key"
+  side=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+  xdotool windowactivate --sync "$side"
+  "$action" "$side"
   sleep 1
   read -r x0 y0 _ y1 < <(frame_box "$window")
-  read -r _ top x1 bottom < <(frame_box "$report")
+  read -r _ top x1 bottom < <(frame_box "$side")
   y0=$((top < y0 ? top : y0))
   y1=$((bottom > y1 ? bottom : y1))
-  import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$folder/$1"
-  echo "Saved $folder/$1"
+  import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$folder/$name"
+  echo "Saved $folder/$name"
+}
+# The report at its end, its last eight lines selected and its right-click
+# menu open over them.
+select_last_lines() {
+  local height
+  height=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
+  xdotool key ctrl+End shift+Up shift+Up shift+Up shift+Up shift+Up shift+Up shift+Up
+  xdotool mousemove --window "$1" 300 $((height - 110)) click 3
 }
 
 mkdir -p "$folder"
@@ -94,7 +118,14 @@ shoot screenshot.png
 problem 91 30 48 10 90 58 22 65 41 39 45 1 1387 6305 8421 6974 5632 1985 1522
 calculate
 shoot long-example.png
-shoot_report report.png
+shoot_beside report.png F2 "Ход решения" select_last_lines
+xdotool key Escape
+shoot_beside help.png F1 "Справка"
+stop
+
+start
+plan 230 20 - - - 100 80 - - - 60 160
+shoot_beside check.png F3 "Проверка плана"
 stop
 
 start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark

@@ -2,16 +2,14 @@
 
 #include "conversions.h"
 #include "json_report.h"
-#include "potentials_lines.h"
+#include "potentials_text.h"
+#include "report_layout.h"
 
 #include <sstream>
 
+using namespace layout;
+
 namespace {
-
-using Lines = std::vector<ReportLine>;
-
-// Lines wider than this are broken at a blank, the rest indented.
-constexpr size_t LineWidth = 80;
 
 std::string VariantTitle(size_t index)
 {
@@ -23,73 +21,45 @@ void Append(Lines& lines, const Lines& more)
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-// A part of its own: a blank line, the heading and the lines.
-void AddPart(Lines& lines, const std::string& heading, const Lines& part = {})
-{
-    if (!lines.empty()) lines.push_back({""});
-    lines.push_back({heading, true});
-    Append(lines, part);
-}
-
-// The command's words, as many to a line as fit, the lines after the first
-// indented by four blanks.
-Lines Wrapped(const std::string& command)
-{
-    Lines lines;
-    std::string line, word;
-    std::istringstream words(command);
-    while (words >> word) {
-        if (line.empty()) {
-            line = word;
-        } else if (Chars(line) + 1 + Chars(word) <= LineWidth) {
-            line += ' ' + word;
-        } else {
-            lines.push_back({line});
-            line = "    " + word;
-        }
-    }
-    if (!line.empty()) lines.push_back({line});
-    return lines;
-}
-
 Lines KeyOpening(const std::string& command)
 {
     Lines lines{{"Ответы к вариантам транспортной задачи", true}, {"Те же варианты и ответы даёт команда:"}};
-    Append(lines, Wrapped(command));
+    std::vector<std::string> words;
+    std::istringstream stream(command);
+    for (std::string word; stream >> word;) words.push_back(word);
+    AddWrapped(lines, words, "    ");
     return lines;
 }
 
-Lines OptimumLines(const ReportParts& parts, const PotentialsSolution& solution)
+void AddProblem(Lines& lines, const TableLayout& layout, const CalculationReport& report)
 {
-    Lines lines = parts.Plan(solution.Last().Plan);
-    lines.push_back({CostLine(solution.Last().Cost)});
-    if (solution.Unique) {
-        lines.push_back({"Оптимальный план единственный."});
-    } else {
-        lines.push_back({"Оптимальный план не единственный, вот другой с той же стоимостью:"});
-        Append(lines, parts.Plan(*solution.Alternative));
-    }
-    return lines;
-}
-
-Lines MethodLines(const ReportParts& parts, const CalculationReport& report)
-{
-    Lines lines{{"Метод программы останавливается на стоимости " + IntToStr(report.record.FinalCost) +
-                 " у.е. (сдвигов: " + IntToStr(int64_t(report.record.Shifts.size())) + ")."}};
-    Append(lines, parts.Verdict(false));
-    return lines;
+    AddHeading(lines, "Условие задачи");
+    AddTable(lines, layout, ProblemMargins(report.problem, report.total), report.problem.Cost, false);
 }
 
 Lines KeyLines(const Variant& variant)
 {
     const CalculationReport& report = *variant.report;
-    const ReportParts parts(report);
-    Lines lines = parts.Problem();
-    lines.push_back({""});
-    Append(lines, parts.NorthWest());
-    AddPart(lines, "Метод потенциалов от плана северо-западного угла", PotentialsLines(parts, variant.potentials));
-    AddPart(lines, "Оптимальный план", OptimumLines(parts, variant.potentials));
-    AddPart(lines, "Сдвиги по циклам пересчёта (метод программы)", MethodLines(parts, report));
+    const PotentialsSolution& potentials = variant.potentials;
+    TableLayout layout = ProblemLayout(report.problem, report.total);
+    layout.Fit(report.record.NorthWestPlan.Amount);
+    FitPotentials(layout, potentials);
+    const TableMargins margins = ProblemMargins(report.problem, report.total);
+
+    Lines lines;
+    AddProblem(lines, layout, report);
+    AddHeading(lines, "План северо-западного угла");
+    AddTable(lines, layout, margins, report.record.NorthWestPlan.Amount, true);
+    lines.push_back({CostLine(report.record.NorthWestCost)});
+    // From the northwest plan to the optimum, whether it is unique and another optimal plan when not.
+    AddPotentials(lines, layout, margins, potentials);
+    AddHeading(lines, "Оптимальный план");
+    AddTable(lines, layout, margins, potentials.Last().Plan.Amount, true);
+    lines.push_back({CostLine(potentials.Last().Cost)});
+    AddHeading(lines, "Сдвиги по циклам пересчёта (метод программы)");
+    lines.push_back({"Метод программы останавливается на стоимости " + IntToStr(report.record.FinalCost) + " " + Unit +
+                     " (сдвигов: " + IntToStr(int64_t(report.record.Shifts.size())) + ")."});
+    Append(lines, VerdictLines(report));
     return lines;
 }
 
@@ -127,7 +97,9 @@ Document SheetDocument(const std::vector<Variant>& variants)
 {
     Document document{"Варианты транспортной задачи", {}, {}};
     for (size_t k = 0; k < variants.size(); ++k) {
-        Lines lines = ReportParts(*variants[k].report).Problem();
+        const CalculationReport& report = *variants[k].report;
+        Lines lines;
+        AddProblem(lines, ProblemLayout(report.problem, report.total), report);
         lines.push_back({""});
         lines.push_back({TaskText});
         document.sections.push_back({VariantTitle(k), std::move(lines)});

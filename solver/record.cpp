@@ -11,6 +11,18 @@ int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5])
     return total;
 }
 
+PlanTable PlanAfterShifts(const SolutionRecord& record, size_t count)
+{
+    PlanTable plan = record.NorthWestPlan;
+    for (size_t k = 0; k < count; ++k) {
+        const ShiftRecord& shift = record.Shifts[k];
+        const auto cells = shift.Path.Cells();
+        for (int c = 0; c < shift.Path.Length(); ++c)
+            plan.Amount[cells[c].row][cells[c].column] += int16_t(cells[c].sign * shift.Theta);
+    }
+    return plan;
+}
+
 std::optional<ImproveCounts> SolveProblem(const Problem& problem, SolutionRecord* record, CycleSearch search)
 {
     LoadProblem(problem);

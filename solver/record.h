@@ -107,6 +107,10 @@ struct SolutionRecord {
     bool operator==(const SolutionRecord&) const = default;
 };
 
+// The plan after the record's first `count` shifts, replayed on its
+// NorthWestPlan: FinalPlan after all of them.
+PlanTable PlanAfterShifts(const SolutionRecord& record, size_t count);
+
 // The exact total cost of `plan` at `cost`.
 int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5]);
 // State's Plan as a table.

@@ -41,9 +41,9 @@ bool Write(const QString& path, const QByteArray& bytes, QString& error)
 
 }  // namespace
 
-QByteArray ReportFile(const ReportText& text, ReportFormat format)
+QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat format)
 {
-    const Document document = ReportDocument(text);
+    const Document document = ReportDocument(text, title.toStdString());
     switch (format) {
     case ReportFormat::Pdf: return DocumentPdf(document);
     case ReportFormat::Html: return QByteArray::fromStdString(DocumentHtml(document));
@@ -52,29 +52,29 @@ QByteArray ReportFile(const ReportText& text, ReportFormat format)
     return {};
 }
 
-void PrintReport(const ReportText& text, QPagedPaintDevice& device)
+void PrintReport(const ReportText& text, const QString& title, QPagedPaintDevice& device)
 {
-    PaintDocument(ReportDocument(text), device);
+    PaintDocument(ReportDocument(text, title.toStdString()), device);
 }
 
-void AskAndPrintReport(QWidget* parent, const ReportText& text)
+void AskAndPrintReport(QWidget* parent, const ReportText& text, const QString& title)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Ход решения");
+    printer.setDocName(title);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle("Печать хода решения");
+    dialog.setWindowTitle("Печать «" + title + "»");
     if (dialog.exec() != QDialog::Accepted) return;
     const WaitCursor wait;
-    PrintReport(text, printer);
+    PrintReport(text, title, printer);
 }
 
-void AskAndSaveReport(QWidget* parent, const ReportText& text, QString& folder)
+void AskAndSaveReport(QWidget* parent, const ReportText& text, const QString& title, QString& folder)
 {
     QStringList filters;
     for (const FileType& type : FileTypes) filters << type.filter;
-    QFileDialog dialog(parent, "Сохранить ход решения", folder);
+    QFileDialog dialog(parent, "Сохранить «" + title + "»", folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -82,7 +82,7 @@ void AskAndSaveReport(QWidget* parent, const ReportText& text, QString& folder)
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
         dialog.setDefaultSuffix(FileTypes[std::max(0, int(filters.indexOf(filter)))].suffix);
     });
-    dialog.selectFile("Ход решения");
+    dialog.selectFile(title);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     const FileType& type = FileTypes[std::max(0, int(filters.indexOf(dialog.selectedNameFilter())))];
@@ -92,7 +92,7 @@ void AskAndSaveReport(QWidget* parent, const ReportText& text, QString& folder)
     bool written = false;
     {
         const WaitCursor wait;
-        written = Write(path, ReportFile(text, type.format), error);
+        written = Write(path, ReportFile(text, title, type.format), error);
     }
     if (!written) {
         const std::string name = QFileInfo(path).fileName().toStdString();

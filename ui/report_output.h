@@ -7,20 +7,21 @@ class QPagedPaintDevice;
 class QWidget;
 class ReportText;
 
-// Printing and saving the report of the window "Ход решения", laid out by the
+// Printing and saving what the window "Ход решения" shows, a calculation's
+// report or a plan's check, under the window's title, laid out by the
 // renderer of the worksheets as a variant of their key.
 
 enum class ReportFormat { Pdf, Html, Text };
 
-// The report as a file of that format.
-QByteArray ReportFile(const ReportText& text, ReportFormat format);
-// Paints the report onto the pages of a printer (or a PDF writer).
-void PrintReport(const ReportText& text, QPagedPaintDevice& device);
+// The lines under `title` as a file of that format.
+QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat format);
+// Paints the lines under `title` onto the pages of a printer (or a PDF writer).
+void PrintReport(const ReportText& text, const QString& title, QPagedPaintDevice& device);
 
-// Qt's print dialog over `parent`; the report goes to the printer chosen.
-void AskAndPrintReport(QWidget* parent, const ReportText& text);
+// Qt's print dialog over `parent`; the lines go to the printer chosen.
+void AskAndPrintReport(QWidget* parent, const ReportText& text, const QString& title);
 // A save dialog over `parent`, in `folder` ("" for the working folder), with
-// the types PDF, HTML and text: the report is saved as the type chosen, a
+// the types PDF, HTML and text: the lines are saved as the type chosen, a
 // name typed without an extension getting the type's. `folder` moves to the
 // file's; a message box says so when the file cannot be written.
-void AskAndSaveReport(QWidget* parent, const ReportText& text, QString& folder);
+void AskAndSaveReport(QWidget* parent, const ReportText& text, const QString& title, QString& folder);

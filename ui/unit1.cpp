@@ -7,11 +7,14 @@
 #include "conversions.h"
 #include "edit.h"
 #include "exception.h"
+#include "help_window.h"
 #include "label.h"
 #include "messagebox.h"
+#include "plan_check.h"
 #include "problem_boxes.h"
 #include "problem_dialog.h"
 #include "problem_file.h"
+#include "qt_russian.h"
 #include "random_example.h"
 #include "report_text.h"
 #include "report_window.h"
@@ -19,9 +22,11 @@
 #include "ui_unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
 
 #include <algorithm>
 #include <utility>
@@ -132,8 +137,13 @@ TForm1::TForm1()
       costUnitLeft_(Label14->x()),
       copyResult_(new QAction("Копировать результат", this))
 {
+    // Every window of the program, the message boxes too, has the form's icon
+    // and speaks Russian.
+    QApplication::setWindowIcon(windowIcon());
+    LoadQtRussian();
     AddReportActions();
     AddFileActions();
+    AddHelpActions();
 }
 
 TForm1::~TForm1() = default;
@@ -145,30 +155,91 @@ void TForm1::AddReportActions()
     connect(report, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenReport(); }); });
     connect(copyResult_, &QAction::triggered, this, [this] { Application->Dispatch([this] { CopyResult(); }); });
     copyResult_->setEnabled(false);  // nothing to copy before the first calculation
-    addActions({report, copyResult_});
+    // What each command does, for the window "Справка".
+    report->setWhatsThis("окно с ходом последнего расчёта: условие, план северо-западного угла, каждый сдвиг "
+                         "по циклу, итоговый план и вывод, оптимален ли он");
+    copyResult_->setWhatsThis("условие и результат последнего расчёта в буфер обмена: таблицей для текстового "
+                              "редактора и почты, строками через табуляцию для электронной таблицы");
+    auto* check = new QAction("Проверить план", this);
+    check->setShortcut(Qt::Key_F3);
+    check->setWhatsThis("план, набранный в поля поставок (пустое поле — 0), проверяется в окне «Проверка плана»: "
+                        "суммы по строкам и столбцам, стоимость, опорный ли он, и метод потенциалов до оптимума; "
+                        "поля формы не меняются");
+    connect(check, &QAction::triggered, this, [this] { Application->Dispatch([this] { CheckPlan(); }); });
+    addActions({report, copyResult_, check});
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TForm1::AddHelpActions()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    auto* help = new QAction("Справка", this);
+    help->setShortcut(Qt::Key_F1);
+    help->setWhatsThis("это окно: что делает программа, её команды и клавиши");
+    connect(help, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenHelp(); }); });
+    auto* about = new QAction("О программе", this);
+    about->setWhatsThis("версия программы и её лицензия");
+    connect(about, &QAction::triggered, this, [this] {
+        Application->Dispatch([this] { QMessageBox::about(this, "О программе", AboutText()); });
+    });
+    addActions({separator, help, about});
 }
 
 void TForm1::ShowReport(std::shared_ptr<const CalculationReport> report)
 {
     report_ = std::move(report);
+    change_.clear();
     Label13->setToolTip(QString::fromStdString(VerdictTip(*report_)));
     copyResult_->setEnabled(true);
     if (reportWindow_) reportWindow_->ShowReport(report_);
 }
 
+void TForm1::StopShowingCalculation(const std::string& change)
+{
+    if (!report_) return;
+    change_ = change;
+    Label13->setToolTip(QString());
+    copyResult_->setEnabled(false);
+    if (reportWindow_) reportWindow_->ShowNote(QString::fromStdString(change_));
+}
+
 void TForm1::OpenReport()
 {
-    if (!reportWindow_) {
-        reportWindow_ = std::make_unique<ReportWindow>();
+    // A new window, or one that shows a plan's check, gets the last
+    // calculation; one that shows it already keeps its place in it.
+    const bool fresh = !reportWindow_;
+    if (fresh) reportWindow_ = std::make_unique<ReportWindow>(*this);
+    if (fresh || reportWindow_->ShowsCheck()) {
         reportWindow_->ShowReport(report_);
+        if (!change_.empty()) reportWindow_->ShowNote(QString::fromStdString(change_));
     }
-    reportWindow_->Open(*this);
+    reportWindow_->Open();
+}
+
+void TForm1::CheckPlan()
+{
+    FormBoxes boxes(*this);
+    const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
+    if (!check) return;  // the bad box's message has been shown
+    if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(*this);
+    reportWindow_->ShowCheck(*check);
+    reportWindow_->Open();
 }
 
 void TForm1::CopyResult()
 {
-    if (report_) QGuiApplication::clipboard()->setText(QString::fromStdString(ResultTable(*report_)));
+    if (!report_ || !change_.empty()) return;
+    auto* copy = new QMimeData;
+    copy->setText(QString::fromStdString(ResultTable(*report_)));
+    copy->setHtml(QString::fromStdString(ResultHtml(*report_)));
+    QGuiApplication::clipboard()->setMimeData(copy);
+}
+
+void TForm1::OpenHelp()
+{
+    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(*this, actions());
+    helpWindow_->Open();
 }
 
 void TForm1::AddFileActions()
@@ -178,8 +249,10 @@ void TForm1::AddFileActions()
     auto* open = new QAction("Открыть задачу…", this);
     open->setShortcut(Qt::CTRL | Qt::Key_O);
     connect(open, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenProblem(); }); });
+    open->setWhatsThis("задача из файла JSON в поля формы, как будто набрана; с планом, если он есть в файле");
     auto* save = new QAction("Сохранить задачу…", this);
     save->setShortcut(Qt::CTRL | Qt::Key_S);
+    save->setWhatsThis("числа из полей формы в файл JSON, с планом, если поля поставок заполнены");
     connect(save, &QAction::triggered, this, [this] { Application->Dispatch([this] { SaveProblem(); }); });
     addActions({separator, open, save});
 }
@@ -204,9 +277,10 @@ void TForm1::OpenProblem()
         ShowFileError(path, "не открыт", error);
         return;
     }
-    Button2Click(this);  // whatever Clear does to the last calculation's traces happens too
+    Button2Click(this);  // every box emptied first, as Clear does
     FormBoxes boxes(*this);
     WriteToBoxes(*problem, boxes);
+    StopShowingCalculation("После этого расчёта на форме открыта задача из файла.");
 }
 
 void TForm1::SaveProblem()
@@ -249,6 +323,7 @@ void TForm1::Button2Click(QObject*)
 {
     for (State.CurRow = 0; ComponentCount() > State.CurRow; ++State.CurRow)
         if (auto* edit = dynamic_cast<TEdit*>(Components(State.CurRow))) edit->Clear();
+    StopShowingCalculation("После этого расчёта форма очищена.");
 }
 
 void TForm1::Button1Click(QObject*)
@@ -261,4 +336,5 @@ void TForm1::Button3Click(QObject*)
 {
     FormBoxes boxes(*this);
     FillRandomExample(boxes);
+    StopShowingCalculation("После этого расчёта на форме новый случайный пример.");
 }

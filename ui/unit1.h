@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class HelpWindow;
 class QAction;
 class ReportWindow;
 class TButton;
@@ -83,11 +84,21 @@ public:
     // After a successful Calculate: Label13's tooltip says whether the plan is
     // optimal, the result can be copied, and an open report window shows it.
     void ShowReport(std::shared_ptr<const CalculationReport> report);
+    // The form no longer shows the last calculation, for the reason that
+    // `change` gives ("После этого расчёта форма очищена."): Label13's tooltip
+    // goes and the result cannot be copied until the next Calculate; the
+    // window "Ход решения" keeps the report, with `change` above it.
+    void StopShowingCalculation(const std::string& change);
     // F2 or the context menu: the window "Ход решения" beside the form.
     void OpenReport();
     // The context menu's "Копировать результат": the problem and the result
-    // onto the clipboard as tab-separated rows.
+    // onto the clipboard, as tab-separated rows and as an HTML table.
     void CopyResult();
+    // F3 or the context menu's "Проверить план": the plan typed into the
+    // shipment boxes checked, in the window beside the form; no box changes.
+    void CheckPlan();
+    // F1 or the context menu: the window "Справка" beside the form.
+    void OpenHelp();
 
     // The context menu's "Открыть задачу…" (Ctrl+O): a problem file into the
     // boxes, emptied first as Clear does; a bad file changes no box.
@@ -112,12 +123,16 @@ private:
     void AddReportActions();
     // Opening and saving a problem file, in the same context menu.
     void AddFileActions();
+    // F1 and "О программе", last in the context menu.
+    void AddHelpActions();
 
     const int costUnitLeft_;  // where the form places Label14
     // The last successful calculation, and the window that shows it, made
     // when first opened. Neither is one of the form's components.
     std::shared_ptr<const CalculationReport> report_;
+    std::string change_;  // why the form no longer shows report_; empty while it does
     std::unique_ptr<ReportWindow> reportWindow_;
+    std::unique_ptr<HelpWindow> helpWindow_;  // made when first opened
     QAction* const copyResult_;
     QString problemFolder_;  // where the last problem file was opened or saved
 };

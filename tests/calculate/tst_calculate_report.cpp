@@ -1,6 +1,7 @@
 // What the Calculate command hands over after a successful run: the problem as
 // read, the total, the record of the very solve whose plan the boxes show,
-// and the verdict on that plan; and that a refused input hands nothing.
+// the verdict on that plan and the method of potentials from it; and that a
+// refused input hands nothing.
 #include "calculate.h"
 #include "calculation_report.h"
 #include "conversions.h"
@@ -109,6 +110,11 @@ private slots:
         QCOMPARE(verdict.occupiedCycle, reasons == "occupied");
         QCOMPARE(verdict.degeneratePlan, reasons == "degenerate");
         QCOMPARE(verdict.dearCell, reasons == "dear");
+
+        // The method of potentials starts from the plan that the boxes show
+        // and reaches the verdict's optimum.
+        QVERIFY(report.potentials.Start == report.record.FinalPlan);
+        QCOMPARE(report.potentials.Last().Cost, optimum);
     }
 
     void eachRunHandsANewReport()

@@ -81,21 +81,52 @@ const QStringList DefaultReport = {
     "",
     "Вывод",
     "План оптимален: дешевле доставить нельзя.",
+    "",
+    "Проверка методом потенциалов",
+    "Потенциалы поставщиков ui и потребителей vj находятся из условий u1 = 0",
+    "и ui + vj = cij для каждой базисной клетки. Оценка свободной клетки",
+    "Δij = cij - (ui + vj) — на сколько изменится стоимость доставки, если ввести",
+    "в эту клетку единицу груза по её циклу. План оптимален, когда ни одна оценка",
+    "не отрицательна.",
+    "",
+    "Базисные клетки: A1B1, A1B3, A2B3, A2B4, A3B2, A3B3.",
+    "Потенциалы и оценки свободных клеток (* — базисная клетка):",
+    "              B1   B2   B3   B4       u",
+    "A1             *    3    *    4       0",
+    "A2             1    5    *    *       1",
+    "A3             1    *    *    3       2",
+    "v              2    0    1    1",
+    "Все оценки неотрицательны (Δij ≥ 0) — это доказательство оптимальности: дешевле",
+    "1380 у.е. доставить нельзя.",
+    "Все оценки свободных клеток положительны: оптимальный план единственный.",
 };
 
-const QStringList OccupiedCycle = {
+// The first of `expected` that `lines` lack, each looked for after the one
+// before it; empty when they hold them all in that order.
+QString FirstMissing(const QStringList& lines, const QStringList& expected)
+{
+    qsizetype from = 0;
+    for (const QString& line : expected) {
+        from = lines.indexOf(line, from);
+        if (from < 0) return line;
+        ++from;
+    }
+    return {};
+}
+
+const QStringList OccupiedCycleReason = {
     "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",
     "  циклы только от свободной клетки и такой цикл не проверяет; он остаётся,",
     "  когда сдвиг ограничен 1000 единицами и ни одна клетка не освобождается.",
 };
 // Only of the free cells that can enter: a dearer one may have a cheaper cycle.
-const QStringList Degenerate = {
+const QStringList DegenerateReason = {
     "– план вырожденный: занятые клетки связывают не всех поставщиков и",
     "  потребителей, и ни из одной свободной клетки стоимостью меньше 100 нет",
     "  цикла по занятым клеткам с отрицательной оценкой, хотя более дешёвый план",
     "  существует.",
 };
-const QStringList DearCell = {
+const QStringList DearCellReason = {
     "– до наименьшей стоимости можно дойти только через клетку стоимостью 100",
     "  или больше, а такие клетки метод в план не вводит.",
 };
@@ -112,8 +143,76 @@ private slots:
         QStringList headings;
         for (size_t k = 0; k < text.LineCount(); ++k)
             if (text.IsHeading(k)) headings << QString::fromStdString(text.Line(k));
-        QCOMPARE(headings, QStringList({"Условие задачи", "План северо-западного угла",
-                                        "Сдвиги по циклам пересчёта", "Итоговый план", "Вывод"}));
+        QCOMPARE(headings, QStringList({"Условие задачи", "План северо-западного угла", "Сдвиги по циклам пересчёта",
+                                        "Итоговый план", "Вывод", "Проверка методом потенциалов"}));
+    }
+
+    // After the verdict, the method of potentials from the final plan: the
+    // degenerate plan completed by zero cells and its steps down to 600, two
+    // of which only change the basis; the 13,045-pass plan made basic by a
+    // shift along its cycle of occupied cells; the dear cells' plan improved
+    // through the cells that the method never lets enter. Its lines keep
+    // within 80 characters.
+    void potentialsContinueToTheOptimum_data()
+    {
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("degenerate") << DegenerateData << QStringList{
+            "План вырожденный: занятых клеток 4, меньше 3 + 4 - 1 = 6. Базис дополнен",
+            "клетками с нулевой поставкой (A1B3, A2B3): каждый раз самой дешёвой свободной",
+            "Базисные клетки: A1B1, A1B3 (0), A2B2, A2B3 (0), A3B3, A3B4; (0) — нулевая",
+            "A1             *   -2    *    1       0",
+            "A2             1    *    *   -3       1",
+            "A3             1   -5    *    *       2",
+            "v              2    5    1    4",
+            "Отрицательные оценки: A1B2 (-2), A2B4 (-3), A3B2 (-5) — план не оптимален.",
+            "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
+            "Цикл +A3B2 -A2B2 +A2B3 -A3B3; θ = 50 — наименьшая поставка в клетках со знаком",
+            "«-»; из базиса выходит A3B3.",
+            "A1           100    –    0    –     100",
+            "Общая стоимость доставки = 1250 - 5·50 = 1000 у.е.",
+            "Шаг 2. В базис входит A2B4 с наименьшей оценкой -8.",
+            "Общая стоимость доставки = 1000 - 8·50 = 600 у.е.",
+            "Шаг 3. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
+            "Бленда: так шаги не зацикливаются): A1B2 с оценкой -2.",
+            "Цикл +A1B2 -A2B2 +A2B3 -A1B3; θ = 0: в клетке A1B3 со знаком «-» нулевая",
+            "Общая стоимость доставки = 600 у.е. (не изменилась)",
+            "Бленда: так шаги не зацикливаются): A2B1 с оценкой -1.",
+            "Общая стоимость доставки = 600 у.е. (не изменилась)",
+            "A2             *    1    *    *       2",
+            "Все оценки неотрицательны (Δij ≥ 0): план оптимален, наименьшая стоимость",
+            "доставки = 600 у.е.",
+            "Все оценки свободных клеток положительны: оптимальный план единственный.",
+        };
+        QTest::newRow("13,045 passes") << LongData << QStringList{
+            "Занятые клетки образуют цикл, поэтому план не опорный и потенциалов у него нет.",
+            "Сдвиг 1: цикл +A1B4 -A3B4 +A3B1 -A2B1 +A2B2 -A1B2, оценка -12, θ = 74;",
+            "освобождается A2B1.",
+            "A3           6974     –     –  1447    8421",
+            "Общая стоимость доставки = 621721 у.е.",
+            "Базисные клетки: A1B2, A1B4, A2B2, A2B3, A3B1, A3B4.",
+            "A1             41     *    54     *       0",
+            "A2             12     *     *    27      28",
+            "A3              *    18    60     *      -9",
+            "v              50    30    -6    10",
+            "621721 у.е. доставить нельзя.",
+            "План до сдвигов стоил 622609 у.е., на 888 у.е. больше: он не оптимален.",
+            "Все оценки свободных клеток положительны: оптимальный план единственный.",
+        };
+        QTest::newRow("dear cells only") << DearData << QStringList{
+            "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
+            "Общая стоимость доставки = 67420 - 5·60 = 67120 у.е.",
+            "Общая стоимость доставки = 66680 - 3·100 = 66380 у.е.",
+            "доставки = 66380 у.е.",
+        };
+    }
+    void potentialsContinueToTheOptimum()
+    {
+        QFETCH(Numbers, numbers);
+        QFETCH(QStringList, expected);
+        const QStringList section = From(Lines(ReportText(Report(numbers))), "Проверка методом потенциалов");
+        QCOMPARE(FirstMissing(section, expected), QString());
+        for (const QString& line : section) QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 
     // The shift lines come between the fixed ones, one per shift in order, and
@@ -152,12 +251,12 @@ private slots:
         QTest::addColumn<QString>("least");
         QTest::addColumn<QString>("above");
         QTest::addColumn<QStringList>("reasons");
-        QTest::newRow("degenerate") << DegenerateData << "600" << "650" << Degenerate;
-        QTest::newRow("13,045 passes") << LongData << "621721" << "888" << OccupiedCycle;
-        QTest::newRow("dear cells only") << DearData << "66380" << "1040" << DearCell;
-        QTest::newRow("degenerate and a dear cell") << DearDegenerateData << "4120" << "1160" << Degenerate + DearCell;
+        QTest::newRow("degenerate") << DegenerateData << "600" << "650" << DegenerateReason;
+        QTest::newRow("13,045 passes") << LongData << "621721" << "888" << OccupiedCycleReason;
+        QTest::newRow("dear cells only") << DearData << "66380" << "1040" << DearCellReason;
+        QTest::newRow("degenerate and a dear cell") << DearDegenerateData << "4120" << "1160" << DegenerateReason + DearCellReason;
         QTest::newRow("degenerate beside a dear cell's cycle")
-            << DegenerateDearCycleData << "4871" << "196" << Degenerate;
+            << DegenerateDearCycleData << "4871" << "196" << DegenerateReason;
     }
     void verdicts()
     {
@@ -170,7 +269,8 @@ private slots:
         QCOMPARE(verdict.value(2), "Например, при таком плане:");
         QCOMPARE(verdict.value(4).split(' ', Qt::SkipEmptyParts).size(), 6);  // A1 and its 4 cells and stock
         QCOMPARE(verdict.value(8), "Метод остановился на " + above + " у.е. выше, потому что:");
-        QCOMPARE(verdict.mid(9), reasons);
+        QCOMPARE(verdict.mid(9, reasons.size()), reasons);
+        QCOMPARE(verdict.value(9 + reasons.size()), QString());  // the potentials' part follows
     }
 
     // The plan that the degenerate reason is given for while a free cell of
@@ -209,7 +309,8 @@ private slots:
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QString>("tip");
         QTest::newRow("optimal") << DefaultData << "План оптимален. Ход решения — F2";
-        QTest::newRow("degenerate") << DegenerateData << "Оптимальная стоимость — 600 у.е. Ход решения — F2";
+        QTest::newRow("degenerate") << DegenerateData
+                                    << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
     }
     void tooltip()
     {
@@ -218,8 +319,9 @@ private slots:
         QCOMPARE(QString::fromStdString(VerdictTip(*Report(numbers))), tip);
     }
 
-    // Tabs between the fields, an empty field for an empty plan cell; the
-    // window's test has the opening example's.
+    // Tabs between the fields, an empty field for an empty plan cell; a plan
+    // that is not optimal is followed by an optimal one and the least cost.
+    // The window's test has the opening example's.
     void resultTable()
     {
         QCOMPARE(QString::fromStdString(ResultTable(*Report(DegenerateData))),
@@ -234,7 +336,48 @@ private slots:
                  "A2\t\t100\t\t\n"
                  "A3\t\t\t50\t50\n"
                  "\n"
-                 "Общая стоимость доставки\t1250\tу.е.\n");
+                 "Общая стоимость доставки\t1250\tу.е.\n"
+                 "\n"
+                 "Оптимальный план\tB1\tB2\tB3\tB4\n"
+                 "A1\t100\t\t\t\n"
+                 "A2\t\t\t50\t50\n"
+                 "A3\t\t100\t\t\n"
+                 "\n"
+                 "Наименьшая стоимость доставки\t600\tу.е.\n");
+    }
+
+    // The same parts as tables: headings in the first row and column, an
+    // empty cell for an empty plan cell, the costs as paragraphs.
+    void resultHtml()
+    {
+        const QString html = QString::fromStdString(ResultHtml(*Report(DegenerateData)));
+        QCOMPARE(html.count("<table"), 3);
+        QCOMPARE(html.count("</table>"), 3);
+        QVERIFY(html.contains("<tr><th>Стоимости</th><th>B1</th><th>B2</th><th>B3</th><th>B4</th><th>Запасы</th>"
+                              "</tr>"));
+        QVERIFY(html.contains("<tr><th>Потребность</th><td align=\"right\">100</td><td align=\"right\">100</td>"
+                              "<td align=\"right\">50</td><td align=\"right\">50</td>"
+                              "<td align=\"right\">300</td></tr>"));
+        QVERIFY(html.contains("<tr><th>A2</th><td align=\"right\"></td><td align=\"right\">100</td>"));
+        QVERIFY(html.contains("<p>Общая стоимость доставки 1250 у.е.</p>"));
+        QVERIFY(html.contains("<tr><th>Оптимальный план</th>"));
+        QVERIFY(html.contains("<p>Наименьшая стоимость доставки 600 у.е.</p>"));
+        QVERIFY(!QString::fromStdString(ResultHtml(*Report(DefaultData))).contains("Оптимальный план"));
+    }
+
+    // A shift line read aloud names each number; other lines read as shown.
+    void spokenLines()
+    {
+        const ReportText text(Report(DefaultData));
+        const QStringList lines = Lines(text);
+        const auto spoken = [&](qsizetype line) { return QString::fromStdString(text.SpokenLine(size_t(line))); };
+        const qsizetype first = lines.indexOf(DefaultReport[23]);
+        QCOMPARE(spoken(first), "сдвиг 1, проход 2, клетка A2B4, цикл +A2B4 -A3B4 +A3B3 -A2B3, оценка -3, θ 80, "
+                                "стоимость после 2180");
+        QCOMPARE(spoken(first + 3), "сдвиг 4, проход 7, клетка A2B3, цикл +A2B3 -A3B3 +A3B2 -A2B2, оценка -5, θ 20, "
+                                    "стоимость после 1380");
+        for (const qsizetype line : {qsizetype(0), first - 1, first + 4, lines.size() - 1})
+            QCOMPARE(spoken(line), lines[line]);
     }
 };
 

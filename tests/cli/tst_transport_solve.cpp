@@ -99,6 +99,30 @@ void CollectKeys(const QJsonValue& value, QSet<QString>& keys)
     }
 }
 
+// The value at `path` in `value`: keys and indexes separated by dots, and "#"
+// at the end for the length of the array there.
+QJsonValue At(QJsonValue value, const QString& path)
+{
+    const bool length = path.endsWith('#');
+    for (const QString& key : (length ? path.chopped(1) : path).split('.')) {
+        bool isIndex = false;
+        const int index = key.toInt(&isIndex);
+        value = isIndex ? value.toArray().at(index) : value.toObject().value(key);
+    }
+    return length ? QJsonValue(value.toArray().size()) : value;
+}
+
+// The arguments of --check: the problem's numbers, then the plan's amounts.
+QStringList CheckArguments(const Numbers& numbers, const QStringList& plan)
+{
+    return QStringList{"--check"} + Arguments(numbers) + plan;
+}
+
+const QStringList DefaultFinal{"230", "0", "20", "0", "0", "0", "20", "160", "0", "120", "100", "0"};
+const QStringList DefaultNorthWest{"230", "20", "0", "0", "0", "100", "80", "0", "0", "0", "60", "160"};
+const QStringList DefaultNeedShort{"230", "0", "20", "0", "0", "0", "20", "150", "0", "120", "100", "0"};
+const QStringList DefaultNegative{"240", "-10", "20", "0", "0", "0", "20", "160", "-10", "130", "100", "0"};
+
 qsizetype Characters(const QByteArray& line)
 {
     return QString::fromUtf8(line).toUcs4().size();
@@ -245,7 +269,11 @@ private slots:
         const Run run = Solve(arguments);
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
-        const QJsonObject actual = ReadJson(run.out), wanted = ReadJson(expected);
+        QJsonObject actual = ReadJson(run.out);
+        const QJsonObject wanted = ReadJson(expected);
+        // The potentials' part has its own checks, in potentialsJson.
+        QVERIFY(actual.contains("potentials_check"));
+        actual.remove("potentials_check");
         QCOMPARE(actual.keys(), wanted.keys());
         QVERIFY(SameFields(actual, wanted));
     }
@@ -381,6 +409,13 @@ private slots:
         unbalanced[NeedBox(4) - 1] = "+150";
         QTest::newRow("unbalanced") << unbalanced
                                     << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+        QTest::newRow("--check: a plan's amount")
+            << CheckArguments(DefaultData, {"230", "0", "20", "0", "0", "0", "2O", "160", "0", "120", "100", "0"})
+            << QString("x23 «2O»: Поставка A2B3: ") + InvalidCharacterMessage;
+        QStringList unbalancedCheck = CheckArguments(DefaultData, QStringList(12, "x"));
+        unbalancedCheck[NeedBox(4)] = "150";
+        QTest::newRow("--check: the problem before the plan")
+            << unbalancedCheck << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
     }
     void refusals()
     {
@@ -428,6 +463,11 @@ private slots:
                                                  << "--example и --problem не даются вместе";
         QTest::newRow("--problem twice") << QStringList{"--problem", file, "--problem", file}
                                          << "ключ --problem указан дважды";
+        QTest::newRow("--check without the plan")
+            << QStringList{"--check"} + numbers
+            << "с --check нужно 31 число (19 задачи, 12 плана), а дано 19";
+        QTest::newRow("--check of an example") << QStringList{"--check", "--example", "1"}
+                                               << "--check проверяет план задачи, а не примера --example";
     }
     void usageErrors()
     {
@@ -438,6 +478,164 @@ private slots:
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromUtf8(run.err), "transport-solve: " + reason + "\n" + HelpPointer);
         for (const QByteArray& line : run.err.split('\n')) QVERIFY2(Characters(line) <= 80, line.constData());
+    }
+
+    // The method of potentials after every solve, and --check, read back field
+    // by field ("path=value", the value in JSON); the exit code tells an
+    // optimal plan (0), a feasible one that is not optimal (3) and one that is
+    // not feasible (4).
+    void potentialsJson_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("fields");
+        const QStringList json{"--json"};
+        QTest::newRow("proof of the default plan")
+            << json + Arguments(DefaultData) << 0
+            << QStringList{"potentials_check.potentials.u.2=2", "potentials_check.potentials.v.1=0",
+                           "potentials_check.potentials.basis#=6", "potentials_check.potentials.zero_cells#=0",
+                           "potentials_check.deltas.0.0=null", "potentials_check.deltas.2.3=3",
+                           "potentials_check.cycle_shifts#=0", "potentials_check.steps#=0",
+                           "potentials_check.unique=true", "potentials_check.alternative=null"};
+        QTest::newRow("steps from the degenerate plan")
+            << json + Arguments(DegenerateData) << 0
+            << QStringList{"potentials_check.potentials.zero_cells.1=\"A2B3\"", "potentials_check.deltas.2.1=-5",
+                           "potentials_check.steps#=4", "potentials_check.steps.0.cell=\"A3B2\"",
+                           "potentials_check.steps.0.theta=50", "potentials_check.steps.1.cost=600",
+                           "potentials_check.steps.2.bland=true", "potentials_check.steps.2.theta=0",
+                           "potentials_check.steps.3.leaving=\"A2B2\"", "potentials_check.steps.3.deltas.2.3=7"};
+        QTest::newRow("the 13,045-pass plan made basic")
+            << json + Arguments(LongData) << 0
+            << QStringList{"potentials_check.cycle_shifts#=1", "potentials_check.cycle_shifts.0.gain=-12",
+                           "potentials_check.cycle_shifts.0.theta=74",
+                           "potentials_check.cycle_shifts.0.emptied=\"A2B1\"",
+                           "potentials_check.cycle_shifts.0.cost=621721", "potentials_check.steps#=0",
+                           "potentials_check.unique=true"};
+        QTest::newRow("check: the final plan")
+            << json + CheckArguments(DefaultData, DefaultFinal) << 0
+            << QStringList{"problem.stocks.0=250", "total=650", "check.plan.0.2=20", "check.row_sums.1=180",
+                           "check.column_sums.3=160", "check.negative_cells#=0", "check.feasible=true",
+                           "check.cost=1380", "check.occupied=6", "check.basic=true", "check.cycle=null",
+                           "check.degenerate=false", "check.matches=\"final\"", "check.optimal=true",
+                           "check.optimum=1380", "check.potentials.u.1=1", "check.potentials.v.3=1",
+                           "check.potentials.basis.5=\"A3B3\"", "check.deltas.1.0=1", "check.deltas.1.2=null",
+                           "check.steps#=0", "check.unique=true", "check.alternative=null"};
+        QTest::newRow("check: the northwest plan")
+            << json + CheckArguments(DefaultData, DefaultNorthWest) << 3
+            << QStringList{"check.matches=\"northwest\"", "check.optimal=false", "check.optimum=1380",
+                           "check.steps#=4", "check.steps.0.cell=\"A3B2\"", "check.steps.0.delta=-5",
+                           "check.steps.0.bland=false", "check.steps.0.path.1=\"-A2B2\"", "check.steps.0.theta=60",
+                           "check.steps.0.leaving=\"A3B3\"", "check.steps.0.plan.2.1=60", "check.steps.0.cost=2120",
+                           "check.steps.0.potentials.u.2=-1", "check.steps.0.deltas.1.3=-8",
+                           "check.steps.3.cost=1380"};
+        QTest::newRow("check: the plan after shift 2")
+            << json + CheckArguments(DefaultData, {"230", "20", "0", "0", "0", "20", "0", "160", "0", "80", "140", "0"})
+            << 3 << QStringList{"check.matches=\"shift 2\"", "check.method_shifts=4", "check.cost=1540"};
+        QTest::newRow("check: a plan on all twelve cells")
+            << json + CheckArguments(DefaultData, {"80", "50", "60", "60", "70", "30", "40", "40", "80", "40", "40", "60"})
+            << 3
+            << QStringList{"check.occupied=12", "check.basic=false", "check.cycle#=6", "check.cycle.0=\"+A1B1\"",
+                           "check.matches=null", "check.cycle_shifts#=6", "check.cycle_shifts.0.path.0=\"+A1B1\"",
+                           "check.cycle_shifts.0.gain=-10", "check.cycle_shifts.0.theta=30",
+                           "check.cycle_shifts.5.emptied=\"A3B1\"", "check.cycle_shifts.5.cost=1380",
+                           "check.steps#=0"};
+        QTest::newRow("check: a need short")
+            << json + CheckArguments(DefaultData, DefaultNeedShort) << 4
+            << QStringList{"check.feasible=false", "check.row_sums.1=170", "check.column_sums.3=150",
+                           "check.cost=1360", "check.matches=null", "check.optimal=false", "check.optimum=1380",
+                           "check.potentials=null", "check.deltas=null", "check.steps#=0", "check.unique=null"};
+        QTest::newRow("check: negative amounts")
+            << json + CheckArguments(DefaultData, DefaultNegative) << 4
+            << QStringList{"check.feasible=false", "check.negative_cells#=2", "check.negative_cells.1=\"A3B1\"",
+                           "check.basic=false"};
+        QTest::newRow("check: a degenerate optimal plan")
+            << json + CheckArguments(DegenerateOptimalData, {"10", "0", "30", "0", "0", "0", "0", "30", "0", "40", "0", "20"})
+            << 0
+            << QStringList{"check.occupied=5", "check.basic=true", "check.degenerate=true", "check.matches=\"final\"",
+                           "check.optimal=true", "check.potentials.zero_cells.0=\"A2B3\"", "check.deltas.2.0=-2",
+                           "check.deltas.2.2=-3", "check.steps#=2", "check.steps.0.cell=\"A3B1\"",
+                           "check.steps.0.bland=true", "check.steps.0.theta=0", "check.steps.1.theta=0",
+                           "check.steps.1.cost=310", "check.unique=true"};
+        QTest::newRow("check: the degenerate northwest plan")
+            << json + CheckArguments(DegenerateData, {"100", "0", "0", "0", "0", "100", "0", "0", "0", "0", "50", "50"})
+            << 3
+            << QStringList{"check.matches=\"northwest\"", "check.method_shifts=0", "check.degenerate=true",
+                           "check.optimum=600"};
+        QTest::newRow("check: one of several optima")
+            << json + CheckArguments(SeveralOptimaData, {"50", "0", "0", "0", "10", "0", "20", "20", "0", "30", "20", "0"})
+            << 0
+            << QStringList{"check.optimal=true", "check.deltas.2.0=0", "check.unique=false",
+                           "check.alternative.1.0=0", "check.alternative.2.0=10"};
+    }
+    void potentialsJson()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QStringList, fields);
+        const Run run = Solve(arguments);
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject actual = ReadJson(run.out);
+        for (const QString& field : fields) {
+            const QString path = field.section('=', 0, 0), expected = field.section('=', 1);
+            QVERIFY2(Compact(At(actual, path)) == expected,
+                     qPrintable(path + ": " + Compact(At(actual, path)) + ", expected " + expected));
+        }
+    }
+
+    // The same checks as text: each line is in the report.
+    void potentialsText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("proof of the default plan")
+            << Arguments(DefaultData) << 0
+            << QStringList{"Проверка методом потенциалов", "A1             *    3    *    4       0",
+                           "v              2    0    1    1",
+                           "Все оценки неотрицательны (Δij ≥ 0) — это доказательство оптимальности",
+                           "оптимальный план единственный."};
+        QTest::newRow("check: the final plan")
+            << CheckArguments(DefaultData, DefaultFinal) << 0
+            << QStringList{"Проверка плана", "B4: 160, потребность 160 — верно", "= 1380 у.е.",
+                           "Это итоговый план метода: план после сдвига 4, последнего.",
+                           "это доказательство оптимальности"};
+        QTest::newRow("check: the northwest plan")
+            << CheckArguments(DefaultData, DefaultNorthWest) << 3
+            << QStringList{"Это план северо-западного угла.", "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
+                           "Общая стоимость доставки = 1680 - 3·100 = 1380 у.е."};
+        QTest::newRow("check: a need short")
+            << CheckArguments(DefaultData, DefaultNeedShort) << 4
+            << QStringList{"A2: 170, запас 180 — на 10 меньше", "B4: 150, потребность 160 — на 10 меньше",
+                           "План недопустимый"};
+        QTest::newRow("check: negative amounts")
+            << CheckArguments(DefaultData, DefaultNegative) << 4
+            << QStringList{"Отрицательные поставки: A1B2 (-10), A3B1 (-10)"};
+        QTest::newRow("check: amounts as the boxes take them, an empty one 0")
+            << CheckArguments(DefaultData, {"$E6", "", "20", "", "", "", "20", "160", "", "120", "0x64", ""}) << 0
+            << QStringList{"Это итоговый план метода"};
+    }
+    void potentialsText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QStringList, lines);
+        const Run run = Solve(arguments);
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.err, QByteArray());
+        const QString text = QString::fromUtf8(run.out);
+        for (const QString& line : lines) QVERIFY2(text.contains(line), qPrintable(line));
+    }
+
+    // --check's plan from a problem file, or none there.
+    void checkOfAFile()
+    {
+        const Run run = Solve({"--json", "--check", "--problem", PROBLEMS "/long-with-plan.json"});
+        QVERIFY(run.code == 0 || run.code == 3);
+        QCOMPARE(Compact(At(ReadJson(run.out), "check.optimum")), "621721");
+        const Run none = Solve({"--check", "--problem", PROBLEMS "/default.json"});
+        QCOMPARE(none.code, 1);
+        QCOMPARE(none.err, QByteArray("transport-solve: " PROBLEMS "/default.json: в файле нет плана («plan») для --check\n"));
     }
 
     // The same text for either name and whatever else is given.
@@ -467,17 +665,21 @@ private slots:
         const QByteArray help = Solve({"--help"}).out;
         for (const QByteArray& line : help.split('\n')) QVERIFY2(Characters(line) <= 80, line.constData());
         const QString text = QString::fromUtf8(help);
-        for (const char* option : {"--json", "--example K", "--help, -h", "--version"})
-            QVERIFY2(text.contains(QString("  ") + option + " "), option);
+        for (const char* option : {"--json", "--example K", "--problem FILE", "--check", "--help, -h", "--version"})
+            QVERIFY2(text.contains(QString("\n  ") + option + " ") || text.contains(QString("\n  ") + option + "\n"),
+                     option);
         QSet<QString> keys;
         CollectKeys(ReadJson(Solve(QStringList{"--json"} + Arguments(DefaultData)).out), keys);
+        CollectKeys(ReadJson(Solve(QStringList{"--json"} + CheckArguments(DefaultData, DefaultNorthWest)).out), keys);
         for (const QString& key : keys) QVERIFY2(text.contains('"' + key + '"'), qPrintable(key));
         for (const char* reason : {"occupied_cycle", "degenerate_plan", "dear_cell"})
             QVERIFY2(text.contains(QString('"') + reason + '"'), reason);
         const QString prose = text.simplified();
         QVERIFY(prose.contains("ни из одной свободной клетки стоимостью меньше 100 нет цикла с отрицательной оценкой"));
-        QVERIFY(prose.contains("Коды возврата: 0 — задача решена, 1 — числа или файл задачи не приняты, 2 — неверный вызов, "
-                               "3 — не удалось записать результат"));
+        QVERIFY(prose.contains("Коды возврата: 0 — задача решена (с --check: план допустимый и оптимальный), "
+                               "1 — числа или файл задачи не приняты, 2 — неверный вызов; с --check: 3 — план "
+                               "допустимый, но не оптимальный, 4 — план недопустимый; 5 — не удалось записать "
+                               "результат"));
     }
 
     void version()
@@ -497,13 +699,14 @@ private slots:
         QTest::newRow("--example") << QStringList{"--example", "1"};
         QTest::newRow("--help") << QStringList{"--help"};
         QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("--check") << CheckArguments(DefaultData, DefaultFinal);
     }
     void outputThatCannotBeWritten()
     {
         QFETCH(QStringList, arguments);
         if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
         const Run run = Solve(arguments, "/dev/full");
-        QCOMPARE(run.code, 3);
+        QCOMPARE(run.code, 5);
         QVERIFY2(run.err.startsWith("transport-solve: не удалось записать результат: "), run.err.constData());
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.endsWith('\n'));

@@ -27,7 +27,7 @@ QByteArray File(const QByteArray& costs = Costs, const QByteArray& stocks = Stoc
            "}";
 }
 
-ProblemFile Problem(const QList<int>& numbers, const QList<int>& plan = {})
+ProblemFile FileOf(const QList<int>& numbers, const QList<int>& plan = {})
 {
     ProblemFile problem;
     for (int k = 0; k < InputBoxes; ++k) problem.numbers[k] = static_cast<int16_t>(numbers[k]);
@@ -71,23 +71,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<ProblemFile>("expected");
-        QTest::newRow("the window's example") << File() << Problem(Default);
+        QTest::newRow("the window's example") << File() << FileOf(Default);
         QTest::newRow("the limits of a box")
             << File("[[-32768, 32767, 0, 0], [0, 0, 0, 0], [0, 0, 0, 0]]", "[0, 0, 0]", "[0, 0, 0, 0]")
-            << Problem({-32768, 32767, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            << FileOf({-32768, 32767, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         // The parser keeps no trace of how a number was written: only its value counts.
         QTest::newRow("integers with an exponent or a point, -0")
             << File("[[-0, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]]", "[2.5e2, 180.0, 220]")
-            << Problem(With(Default, 1, 0));
+            << FileOf(With(Default, 1, 0));
         QTest::newRow("with a plan")
             << File(Costs, Stocks, Needs, ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 120, 100, 0]]")
-            << Problem(Default, {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0});
+            << FileOf(Default, {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0});
         QTest::newRow("negative and unbalanced: Calculate's to refuse")
-            << File(Costs, "[-1, 180, 220]") << Problem(With(Default, 13, -1));
+            << File(Costs, "[-1, 180, 220]") << FileOf(With(Default, 13, -1));
         QTest::newRow("fields it does not know are ignored")
             << "{\"version\": 2, \"problem\": {\"name\": \"Вариант 3\", \"costs\": " + Costs +
                    ", \"stocks\": " + Stocks + ", \"needs\": " + Needs + ", \"units\": [\"т\"]}, \"key\": null}"
-            << Problem(Default);
+            << FileOf(Default);
         QTest::newRow("transport-solve --json")
             << QByteArray(R"({
   "problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]], "stocks": [100, 100, 100], "needs": [100, 100, 50, 50]},
@@ -98,10 +98,10 @@ private slots:
   "optimal": false,
   "reasons": ["degenerate_plan"]
 }
-)") << Problem({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50});
-        QTest::newRow("a byte order mark, CR LF") << "\xEF\xBB\xBF" + File().replace(", ", ",\r\n") << Problem(Default);
+)") << FileOf({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50});
+        QTest::newRow("a byte order mark, CR LF") << "\xEF\xBB\xBF" + File().replace(", ", ",\r\n") << FileOf(Default);
         QTest::newRow("1 MB exactly")
-            << File() + QByteArray(MaxProblemFileBytes - File().size(), ' ') << Problem(Default);
+            << File() + QByteArray(MaxProblemFileBytes - File().size(), ' ') << FileOf(Default);
     }
     void accepted()
     {
@@ -199,12 +199,12 @@ private slots:
     {
         QTest::addColumn<ProblemFile>("problem");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("without a plan") << Problem(Default) << QByteArray(R"({
+        QTest::newRow("without a plan") << FileOf(Default) << QByteArray(R"({
   "problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]], "stocks": [250, 180, 220], "needs": [230, 120, 140, 160]}
 }
 )");
         QTest::newRow("with a plan, extreme numbers")
-            << Problem(With(Default, 12, -32768), {32767, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}) << QByteArray(R"({
+            << FileOf(With(Default, 12, -32768), {32767, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}) << QByteArray(R"({
   "problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, -32768]], "stocks": [250, 180, 220], "needs": [230, 120, 140, 160]},
   "plan": [[32767, 0, 0, 0], [0, 0, 0, 0], [0, 0, 0, -1]]
 }
@@ -223,8 +223,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("задача.json");
         std::string error;
-        QVERIFY(SaveProblemFile(path, Problem(Default, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), error));
-        const ProblemFile shorter = Problem(With(Default, 1, 7));
+        QVERIFY(SaveProblemFile(path, FileOf(Default, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), error));
+        const ProblemFile shorter = FileOf(With(Default, 1, 7));
         QVERIFY(SaveProblemFile(path, shorter, error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -238,7 +238,7 @@ private slots:
     {
         QTemporaryDir folder;
         std::string error;
-        QVERIFY(!SaveProblemFile(folder.filePath("нет/задача.json"), Problem(Default), error));
+        QVERIFY(!SaveProblemFile(folder.filePath("нет/задача.json"), FileOf(Default), error));
         QCOMPARE(QString::fromStdString(error), "Файл не создаётся: нет такой папки или нет права записи в неё.");
         QVERIFY(!QFile::exists(folder.filePath("нет/задача.json")));
         QVERIFY(!LoadProblemFile(folder.filePath("нет.json"), error));
@@ -257,7 +257,7 @@ private slots:
     {
         TextBoxes boxes;
         for (int box = PlanBox(1, 1); box <= PlanBox(3, 4); ++box) boxes.Box(box) = "old";
-        WriteToBoxes(Problem(With(Default, 5, -32768), {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0}), boxes);
+        WriteToBoxes(FileOf(With(Default, 5, -32768), {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0}), boxes);
         QCOMPARE(boxes.Box(1), "2");
         QCOMPARE(boxes.Box(5), "-32768");
         QCOMPARE(boxes.Box(19), "160");
@@ -274,13 +274,13 @@ private slots:
         QTest::addColumn<QString>("message");  // empty when saved
         QTest::addColumn<int>("refusedBox");
         QTest::addColumn<ProblemFile>("saved");
-        QTest::newRow("the example, no plan") << QList<int>{} << QStringList{} << "" << 0 << Problem(Default);
+        QTest::newRow("the example, no plan") << QList<int>{} << QStringList{} << "" << 0 << FileOf(Default);
         QTest::newRow("any integer text of a box, unbalanced")
             << QList<int>{1, 13, 19} << QStringList{"$FF", "  -7", "+1"} << "" << 0
-            << Problem(With(With(With(Default, 1, 255), 13, -7), 19, 1));
+            << FileOf(With(With(With(Default, 1, 255), 13, -7), 19, 1));
         QTest::newRow("one shipment: the others are 0")
             << QList<int>{PlanBox(2, 3)} << QStringList{"20"} << "" << 0
-            << Problem(Default, {0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0});
+            << FileOf(Default, {0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0});
         QTest::newRow("an empty box") << QList<int>{7} << QStringList{""} << EmptyBoxMessage << 7 << ProblemFile{};
         QTest::newRow("the first bad box")
             << QList<int>{14, 3} << QStringList{"сто", "40000"} << OutOfRangeMessage << 3 << ProblemFile{};

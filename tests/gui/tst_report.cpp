@@ -2,6 +2,10 @@
 // open "Ход решения" with the last calculation, which follows the next
 // Calculate and outlives a refused one; the copy of the result; the total
 // cost's tooltip; and the form's own 49 components untouched by all this.
+// The window "Ход решения" as a reader uses it: lines selected and copied,
+// Home and End, sideways scrolling, its width and place, what a screen reader
+// hears; the form after Clear; F1's help, "О программе" and Qt's own menus in
+// Russian. It runs on a screen of 1920 x 1080 (see CMakeLists.txt).
 
 #include "gui_test.h"
 
@@ -11,6 +15,7 @@
 #include "edit.h"
 #include "label.h"
 #include "report_text.h"
+#include "report_view.h"
 #include "solver.h"
 #include "unit1.h"
 
@@ -18,15 +23,26 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 namespace {
 
 const QString Title = "Ход решения";
 const QString ShowItem = "Ход решения";
 const QString CopyItem = "Копировать результат";
+// The report's print and save after its copy, behind a separator (tst_report_output).
+const QStringList OutputItems{"", "Печать…", "Сохранить…"};
+const QString CheckItem = "Проверить план";
+const QString CheckTitle = "Проверка плана";
 // The problem file's items that follow, after a separator.
 const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…"};
 const QString Optimal = "План оптимален: дешевле доставить нельзя.";
+// The menu's last items, after a separator.
+const QStringList HelpItems{"", "Справка", "О программе"};
 
 TEdit* Box(int number)
 {
@@ -46,27 +62,113 @@ void Calculate()
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
 }
 
-QWidget* OpenReportWindow()
+QWidget* OpenReportWindow(const QString& title = Title)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowTitle() == Title) return window;
+        if (window->windowTitle() == title) return window;
     return nullptr;
 }
 
-QStringList ReportLines()
+QStringList ReportLines(const QString& title = Title)
 {
     QStringList lines;
-    QWidget* window = OpenReportWindow();
+    QWidget* window = OpenReportWindow(title);
     if (!window || !window->isVisible()) return {"<no report window>"};
     const QAbstractItemModel* model = window->findChild<QAbstractItemView*>()->model();
     for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
     return lines;
 }
 
+// The texts of every edit box and label of the form.
+QStringList FormTexts()
+{
+    QStringList texts;
+    for (const TEdit* edit : Form1->findChildren<TEdit*>()) texts << edit->objectName() + "=" + edit->text();
+    for (const TLabel* label : Form1->findChildren<TLabel*>()) texts << label->objectName() + "=" + label->text();
+    return texts;
+}
+
 // As the window manager does once a message box or another window has closed.
 void ActivateForm()
 {
     ShowActive(Form1);
+}
+
+// 13,045 passes, lines of 83 characters with six-cell cycles.
+const QList<int> Long{91, 30, 48, 10, 90, 58, 22, 65, 41, 39, 45, 1, 1387, 6305, 8421, 6974, 5632, 1985, 1522};
+const QList<int> Opening{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 250, 180, 220, 230, 120, 140, 160};
+
+QWidget* TopLevel(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == title) return window;
+    return nullptr;
+}
+
+// F2 on the form: the window's lines, with the keyboard in them. The form
+// is activated as a click on it does: after a menu the application may take
+// it for active while no window has the keyboard.
+ReportView* F2()
+{
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1)) return nullptr;
+    QTest::keyClick(Form1, Qt::Key_F2);
+    QWidget* window = OpenReportWindow();
+    if (!window || !QTest::qWaitForWindowActive(window)) return nullptr;
+    return window->findChild<ReportView*>();
+}
+
+QString Line(const ReportView* view, int row)
+{
+    return view->model()->index(row, 0).data().toString();
+}
+
+// The lines first..last as a copy holds them, each with its newline.
+QString Lines(const ReportView* view, int first, int last)
+{
+    QString text;
+    for (int row = first; row <= last; ++row) text += Line(view, row) + '\n';
+    return text;
+}
+
+QPoint RowCentre(const ReportView* view, int row)
+{
+    return view->visualRect(view->model()->index(row, 0)).center();
+}
+
+// The width a line takes in the view's font, the margins aside.
+int TextWidth(const ReportView* view, int row)
+{
+    return view->fontMetrics().horizontalAdvance(Line(view, row));
+}
+
+int LongestLine(const ReportView* view)
+{
+    int row = 0;
+    for (int k = 1; k < view->model()->rowCount(); ++k)
+        if (Line(view, k).size() > Line(view, row).size()) row = k;
+    return row;
+}
+
+// Whole lines in view: nothing hides to the right.
+bool ShowsWholeLines(const ReportView* view)
+{
+    return view->horizontalScrollBar()->maximum() == 0 &&
+           view->viewport()->width() >= TextWidth(view, LongestLine(view));
+}
+
+// A menu's item texts without their accelerator marks, shortcuts and the
+// marks of disabled items.
+QStringList Plain(const QStringList& items)
+{
+    QStringList plain;
+    for (QString item : items) plain << item.remove('&').remove('!').section('\t', 0, 0);
+    return plain;
+}
+
+QImage IconOf(const QWidget* window)
+{
+    return window->windowIcon().pixmap(32).toImage();
 }
 
 QStringList ComponentNames()
@@ -102,10 +204,10 @@ private slots:
         QCOMPARE(window->parentWidget(), nullptr);
         QCOMPARE(window->windowModality(), Qt::NonModal);
         const QStringList lines = ReportLines();
-        QCOMPARE(lines.size(), 41);
+        QCOMPARE(lines.size(), 59);
         QCOMPARE(lines.first(), "Условие задачи");
         QCOMPARE(lines[23], "1       2  A2B4    +A2B4 -A3B4 +A3B3 -A2B3      -3  80             2180");
-        QCOMPARE(lines.last(), Optimal);
+        QVERIFY(lines.contains(Optimal));
         // Screen readers read the lines as the table's cells.
         QVERIFY(Accessible(window, Optimal));
     }
@@ -123,9 +225,9 @@ private slots:
         QWidget* target = control.isEmpty() ? Form1 : Form1->findChild<QWidget*>(control);
         Calculate();
         const QStringList items = ContextMenu(target, ShowItem);
-        QCOMPARE(items, QStringList({ShowItem, CopyItem}) + FileItems);
+        QCOMPARE(items, QStringList({ShowItem, CopyItem, CheckItem}) + FileItems + HelpItems);
         QVERIFY(OpenReportWindow() && OpenReportWindow()->isVisible());
-        QCOMPARE(ReportLines().last(), Optimal);
+        QVERIFY(ReportLines().contains(Optimal));
     }
 
     void editBoxesKeepTheirOwnMenu()
@@ -168,7 +270,7 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_F2);
         const QStringList lines = ReportLines();
         QCOMPARE(lines.value(5), "Потребность  230  120  140  160     650");
-        QCOMPARE(lines.last(), Optimal);
+        QVERIFY(lines.contains(Optimal));
         QCOMPARE(Form1->Label13->toolTip(), tip);
         ContextMenu(Form1, CopyItem);
         QVERIFY(QApplication::clipboard()->text().contains("Потребность\t230\t120\t140\t160\t650\n"));
@@ -193,16 +295,83 @@ private slots:
                  "Общая стоимость доставки\t1380\tу.е.\n");
     }
 
+    // F3 and the menu item check the plan typed into the shipment boxes in the
+    // window beside the form; no box, no label changes.
+    void checksTheTypedPlan_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F3") << true;
+        QTest::newRow("context menu") << false;
+    }
+    void checksTheTypedPlan()
+    {
+        QFETCH(bool, byKey);
+        const QStringList northWest{"230", "20", "", "", "", "100", "80", "", "", "", "60", "160"};
+        for (int k = 0; k < 12; ++k) Box(PlanBox(1, 1) + k)->setText(northWest[k]);
+        const QStringList before = FormTexts();
+        if (byKey) {
+            Box(27)->setFocus();
+            QTest::keyClick(Box(27), Qt::Key_F3);
+        } else {
+            ContextMenu(Form1, CheckItem);
+        }
+        const QStringList lines = ReportLines(CheckTitle);
+        QCOMPARE(lines.value(0), CheckTitle);
+        QVERIFY(lines.contains("Это план северо-западного угла."));
+        QVERIFY(lines.contains("Шаг 1. В базис входит A3B2 с наименьшей оценкой -5."));
+        QVERIFY(lines.contains("Проверка методом потенциалов"));
+        QCOMPARE(FormTexts(), before);
+    }
+
+    // A bad shipment text gets one message that names its cell; nothing else
+    // happens. The problem's boxes are checked first, as Calculate does.
+    void checkRefusesABadBox_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a shipment") << PlanBox(2, 3) << "2O"
+                                    << QString("Поставка A2B3: ") + InvalidCharacterMessage;
+        QTest::newRow("out of range") << PlanBox(3, 4) << "40000"
+                                      << QString("Поставка A3B4: ") + OutOfRangeMessage;
+        QTest::newRow("a cost before the plan") << 1 << "" << QString(EmptyBoxMessage);
+    }
+    void checkRefusesABadBox()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Box(box)->setText(text);
+        const QStringList before = FormTexts();
+        const SeenBox seen = AnswerBox([] { QTest::keyClick(Form1, Qt::Key_F3); });
+        QCOMPARE(seen.caption, "Ошибка!!!");
+        QCOMPARE(seen.text, message);
+        QCOMPARE(OpenReportWindow(CheckTitle), nullptr);
+        QCOMPARE(FormTexts(), before);
+    }
+
+    // After a check, F2 shows the last calculation again.
+    void f2ComesBackFromACheck()
+    {
+        Calculate();
+        QTest::keyClick(Form1, Qt::Key_F3);
+        QVERIFY(ReportLines(CheckTitle).contains("Это итоговый план метода: план после сдвига 4, последнего."));
+        ActivateForm();
+        QTest::keyClick(Form1, Qt::Key_F2);
+        QCOMPARE(OpenReportWindow(CheckTitle), nullptr);
+        QVERIFY(ReportLines().contains(Optimal));
+    }
+
     // Before the first calculation there is nothing to copy, and the window
     // says that there is nothing to show yet.
     void beforeAnyCalculation()
     {
-        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem}) + FileItems);
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem, CheckItem}) + FileItems + HelpItems);
         QCOMPARE(Form1->Label13->toolTip(), QString());
         QTest::keyClick(Form1, Qt::Key_F2);
         QCOMPARE(ReportLines(), QStringList{NoCalculationText});
         Calculate();
-        QCOMPARE(ReportLines().size(), 41);
+        QCOMPARE(ReportLines().size(), 59);
     }
 
     void tooltipOfTheCost_data()
@@ -210,7 +379,8 @@ private slots:
         QTest::addColumn<QList<int>>("problem");
         QTest::addColumn<QString>("tip");
         QTest::newRow("optimal") << QList<int>() << "План оптимален. Ход решения — F2";
-        QTest::newRow("degenerate") << Degenerate << "Оптимальная стоимость — 600 у.е. Ход решения — F2";
+        QTest::newRow("degenerate") << Degenerate
+                                    << "План не оптимален: наименьшая стоимость — 600 у.е. Ход решения — F2";
     }
     void tooltipOfTheCost()
     {
@@ -248,6 +418,344 @@ private slots:
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
         QCOMPARE(State.CurRow, 49);
         QCOMPARE(Box(1)->text(), QString());
+    }
+
+    // A range by the mouse or the keyboard, or all lines; Ctrl+C copies
+    // exactly those lines, as shown.
+    void selectsAndCopiesLines_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");  // -1: the last line
+        QTest::newRow("click, shift+click") << "click" << 2 << 5;
+        QTest::newRow("shift+click upwards") << "click up" << 5 << 23;
+        QTest::newRow("mouse drag") << "drag" << 22 << 27;
+        QTest::newRow("shift+arrows") << "arrows" << 1 << 4;
+        QTest::newRow("shift+end") << "shift end" << 38 << -1;
+        QTest::newRow("ctrl+a") << "all" << 0 << -1;
+    }
+    void selectsAndCopiesLines()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        if (last < 0) last = view->model()->rowCount() - 1;
+        QWidget* lines = view->viewport();
+        if (how == "click") {
+            QTest::mouseClick(lines, Qt::LeftButton, {}, RowCentre(view, first));
+            QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, RowCentre(view, last));
+        } else if (how == "click up") {
+            view->scrollTo(view->model()->index(last, 0));
+            QTest::mouseClick(lines, Qt::LeftButton, {}, RowCentre(view, last));
+            QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, RowCentre(view, first));
+        } else if (how == "drag") {
+            view->scrollTo(view->model()->index(last, 0));
+            QTest::mousePress(lines, Qt::LeftButton, {}, RowCentre(view, first));
+            for (int row = first + 1; row <= last; ++row) QTest::mouseMove(lines, RowCentre(view, row));
+            QTest::mouseRelease(lines, Qt::LeftButton, {}, RowCentre(view, last));
+        } else if (how == "arrows") {
+            QTest::keyClick(view, Qt::Key_Down);
+            for (int k = 0; k < 3; ++k) QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        } else if (how == "shift end") {
+            QTest::mouseClick(lines, Qt::LeftButton, {}, RowCentre(view, first));
+            QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), Lines(view, first, last));
+    }
+
+    // The monospace layout survives the copy: the shifts' columns line up.
+    void copyKeepsTheLayout()
+    {
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QStringList copied = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(copied.size(), view->model()->rowCount() + 1);  // every line, each ended
+        QCOMPARE(copied[22], "№  Проход  Клетка  Цикл                     Оценка   θ  Стоимость после");
+        QCOMPARE(copied[26], "4       7  A2B3    +A2B3 -A3B3 +A3B2 -A2B2      -5  20             1380");
+    }
+
+    // Nothing selected, nothing copied: the clipboard keeps what it had.
+    void copyWithNothingSelected()
+    {
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        QApplication::clipboard()->setText("kept");
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), "kept");
+        QCOMPARE(ContextMenu(view->viewport()), QStringList({"!Копировать", "Выделить всё"}) + OutputItems);
+    }
+
+    void rightClickMenuSelectsAllAndCopies()
+    {
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        ContextMenu(view->viewport(), "Выделить всё");
+        QCOMPARE(ContextMenu(view->viewport(), "Копировать"),
+                 QStringList({"Копировать", "Выделить всё"}) + OutputItems);
+        QCOMPARE(QApplication::clipboard()->text(), Lines(view, 0, view->model()->rowCount() - 1));
+    }
+
+    // Home and End go to the first and the last line, Ctrl or not, and show it.
+    void homeAndEnd()
+    {
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_End);
+        const int last = view->model()->rowCount() - 1;
+        QCOMPARE(view->currentIndex().row(), last);
+        QVERIFY(view->viewport()->rect().contains(RowCentre(view, last)));
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(view->indexAt(QPoint(1, 1)).row(), 0);
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view->currentIndex().row(), last);
+    }
+
+    // Wide enough for the longest line on first opening, before a calculation
+    // too; wider for a later report with longer lines; never narrower.
+    void widthFollowsTheLongestLine()
+    {
+        ReportView* view = F2();
+        QVERIFY(view);
+        QWidget* window = view->window();
+        QVERIFY(ShowsWholeLines(view));
+        Calculate();
+        QVERIFY(ShowsWholeLines(view));
+        const int opening = window->width();
+        SetProblem(Long);
+        Calculate();
+        QVERIFY(TextWidth(view, LongestLine(view)) > opening);
+        QVERIFY(ShowsWholeLines(view));
+        const int longer = window->width();
+        QVERIFY(longer > opening);
+        SetProblem(Opening);
+        Calculate();
+        QCOMPARE(window->width(), longer);
+        // Closed and opened again: fitted anew to what it shows.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(F2());
+        QVERIFY(ShowsWholeLines(view));
+    }
+
+    // Narrower than its lines: Left and Right scroll sideways, and moving
+    // through the lines keeps the view where the reader scrolled it.
+    void leftAndRightScrollSideways()
+    {
+        SetProblem(Long);
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        view->window()->resize(300, view->window()->height());
+        QScrollBar* sideways = view->horizontalScrollBar();
+        QTRY_VERIFY(sideways->maximum() > 0);
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Right);
+        const int scrolled = sideways->value();
+        QVERIFY(scrolled > 0);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(sideways->value(), scrolled);
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_Right);
+        QVERIFY(sideways->value() > scrolled);
+        for (int k = 0; k < 100; ++k) QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(sideways->value(), sideways->maximum());
+        for (int k = 0; k < 100; ++k) QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(sideways->value(), 0);
+    }
+
+    // F2 with the window open brings it forward where it is; closed, it
+    // reopens beside the main window where that is now.
+    void placedBesideTheMainWindow()
+    {
+        QWidget* window = F2()->window();
+        const auto beside = [window] { return window->frameGeometry().left() == Form1->frameGeometry().right() + 1; };
+        QVERIFY(beside());
+        QCOMPARE(window->frameGeometry().top(), Form1->frameGeometry().top());
+        const QRect where = window->frameGeometry();
+        Form1->move(Form1->pos() + QPoint(-200, 100));
+        QVERIFY(F2());
+        QCOMPARE(window->frameGeometry(), where);
+        window->close();
+        QVERIFY(F2());
+        QVERIFY(beside());
+        QCOMPARE(window->frameGeometry().top(), Form1->frameGeometry().top());
+    }
+
+    // A window to screen readers, and a shift read with what each number is.
+    void screenReadersHearAWindowAndNamedNumbers()
+    {
+        Calculate();
+        QWidget* window = F2()->window();
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        QVERIFY(Accessible(window, "сдвиг 1, проход 2, клетка A2B4, цикл +A2B4 -A3B4 +A3B3 -A2B3, оценка -3, "
+                                   "θ 80, стоимость после 2180"));
+        QVERIFY(Accessible(window, "Потребность  230  120  140  160     650"));
+    }
+
+    // Both on the clipboard: tab-separated text and an HTML table; a plan
+    // that is not optimal comes with an optimal one and the least cost.
+    void copiesTheResultInTwoFormats_data()
+    {
+        QTest::addColumn<QList<int>>("problem");
+        QTest::addColumn<QString>("least");  // empty for an optimal plan
+        QTest::newRow("optimal") << Opening << "";
+        QTest::newRow("degenerate") << Degenerate << "600";
+    }
+    void copiesTheResultInTwoFormats()
+    {
+        QFETCH(QList<int>, problem);
+        QFETCH(QString, least);
+        SetProblem(problem);
+        Calculate();
+        ContextMenu(Form1, CopyItem);
+        const QMimeData* copy = QApplication::clipboard()->mimeData();
+        QVERIFY(copy->hasText());
+        QVERIFY(copy->hasHtml());
+        const QString text = copy->text();
+        const QString html = copy->html();
+        QVERIFY(text.startsWith("Стоимости\tB1\tB2\tB3\tB4\tЗапасы\n"));
+        QVERIFY(html.contains("<th>Стоимости</th><th>B1</th><th>B2</th><th>B3</th><th>B4</th><th>Запасы</th>"));
+        QCOMPARE(html.count("<table"), least.isEmpty() ? 2 : 3);
+        QCOMPARE(text.contains("Оптимальный план\tB1\tB2\tB3\tB4\n"), !least.isEmpty());
+        if (least.isEmpty()) return;
+        QVERIFY(text.endsWith("\nНаименьшая стоимость доставки\t" + least + "\tу.е.\n"));
+        QVERIFY(html.contains("<p>Наименьшая стоимость доставки " + least + " у.е.</p>"));
+    }
+
+    // After Clear, by its button or by Tab onto the random button, nothing on
+    // the form speaks of the calculation it no longer shows; the report
+    // window keeps it under a note that no copy holds. Calculate restores all.
+    void clearLeavesTheCalculationBehind_data()
+    {
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("Очистить") << false;
+        QTest::newRow("Tab onto the random button") << true;
+    }
+    void clearLeavesTheCalculationBehind()
+    {
+        QFETCH(bool, byTab);
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        ActivateForm();
+        if (byTab) {
+            Form1->Button2->setFocus();
+            QTest::keyClick(Form1->Button2, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form1->Button3);
+        } else {
+            QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        }
+        QCOMPARE(Box(1)->text(), QString());
+        QCOMPARE(Form1->Label13->toolTip(), QString());
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, "!" + CopyItem, CheckItem}) + FileItems + HelpItems);
+        auto* note = view->window()->findChild<QLabel*>();
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), "После этого расчёта форма очищена.");
+        QVERIFY(ReportLines().contains(Optimal));
+        QVERIFY(F2());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), Lines(view, 0, view->model()->rowCount() - 1));
+
+        SetProblem(Opening);
+        Calculate();
+        QVERIFY(!note->isVisible());
+        QCOMPARE(Form1->Label13->toolTip(), "План оптимален. Ход решения — F2");
+        QCOMPARE(ContextMenu(Form1), QStringList({ShowItem, CopyItem, CheckItem}) + FileItems + HelpItems);
+    }
+
+    // Opened after Clear, the window shows the last report with its note;
+    // before any calculation there is none to note.
+    void reportOpenedAfterClear_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("after a calculation") << true;
+        QTest::newRow("before any") << false;
+    }
+    void reportOpenedAfterClear()
+    {
+        QFETCH(bool, calculated);
+        if (calculated) Calculate();
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        QVERIFY(F2());
+        QCOMPARE(OpenReportWindow()->findChild<QLabel*>()->isVisible(), calculated);
+        QVERIFY(ReportLines().contains(calculated ? Optimal : QString(NoCalculationText)));
+    }
+
+    // Qt's own menu of an edit box speaks Russian, whatever the locale.
+    void editBoxMenuInRussian()
+    {
+        QCOMPARE(Plain(ContextMenu(Box(1))), QStringList({"Отменить действие", "Повторить действие", "", "Вырезать",
+                                                          "Копировать", "Вставить", "Удалить", "", "Выделить всё"}));
+    }
+
+    // F1 opens the help, made then: what the program does, every command of
+    // the form's menu with its key, a command added later too, the form's
+    // keys and the report window's, and the version.
+    void f1OpensTheHelp()
+    {
+        QVERIFY(!TopLevel("Справка"));
+        auto* check = new QAction("Проверить план", Form1);
+        check->setShortcut(Qt::Key_F3);
+        check->setWhatsThis("сравнивает план на форме с оптимальным");
+        Form1->addAction(check);
+        Box(7)->setFocus();
+        QTest::keyClick(Box(7), Qt::Key_F1);
+        QWidget* help = TopLevel("Справка");
+        QVERIFY(help && QTest::qWaitForWindowActive(help));
+        QCOMPARE(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Window);
+        const QString text = help->findChild<QTextBrowser*>()->toPlainText();
+        for (const char* item : {"F1, «Справка» — ", "F2, «Ход решения» — окно с ходом последнего расчёта",
+                                 "«Копировать результат» — ", "«О программе» — версия программы и её лицензия",
+                                 "F3, «Проверить план» — сравнивает план на форме с оптимальным",
+                                 "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля",
+                                 "Ctrl+C — копирует выделенные строки", "Home, End — к первой и к последней строке",
+                                 "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
+            QVERIFY2(text.contains(QString(item)), item);
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        ActivateForm();
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QCOMPARE(TopLevel("Справка"), help);
+        QVERIFY(help->isVisible());
+    }
+
+    // "О программе" from the form's menu: the version and the licence, with
+    // the program's icon, as every window of the program has.
+    void aboutAndIcons()
+    {
+        SeenBox about;
+        QImage icon;
+        BoxWatcher watcher([&](QMessageBox* box) {
+            about = Describe(box);
+            icon = IconOf(box);
+            PressOk(box);
+        });
+        ContextMenu(Form1, "О программе");
+        QTRY_COMPARE(about.caption, "О программе");
+        QVERIFY(about.text.contains("Версия " TRANSPORT_VERSION "."));
+        QVERIFY(about.text.contains("GPL-3.0-or-later"));
+        const QImage own = IconOf(Form1);
+        QCOMPARE(icon, own);
+        ActivateForm();
+        QCOMPARE(IconOf(F2()->window()), own);
+        ActivateForm();
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QCOMPARE(IconOf(TopLevel("Справка")), own);
     }
 };
 

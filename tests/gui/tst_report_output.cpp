@@ -1,12 +1,13 @@
 // Printing and saving the window "Ход решения": "Печать…" and "Сохранить…" in
 // its context menu and on Ctrl+P and Ctrl+S, enabled once there is a report;
-// each type of the save dialog written to a file and read back; the pages
-// that go to a printer.
+// each type of the save dialog written to a file and read back, a plan's check
+// under its own title; the pages that go to a printer.
 
 #include "gui_test.h"
 
 #include "calculate.h"
 #include "known_problems.h"
+#include "plan_check.h"
 #include "report_output.h"
 #include "report_text.h"
 #include "report_window.h"
@@ -92,11 +93,16 @@ class TestReportOutput : public QObject {
 private slots:
     void init()
     {
-        window_ = std::make_unique<ReportWindow>();
+        main_ = std::make_unique<QWidget>();
+        window_ = std::make_unique<ReportWindow>(*main_);
         ShowActive(window_.get());
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup()
+    {
+        window_.reset();
+        main_.reset();
+    }
 
     void disabledBeforeTheFirstCalculation()
     {
@@ -136,7 +142,7 @@ private slots:
             else
                 PressCtrl(*window_, Qt::Key_S);
         }, {}, type);
-        QCOMPARE(seen.title, "Сохранить ход решения");
+        QCOMPARE(seen.title, "Сохранить «Ход решения»");
         QCOMPARE(seen.mode, QFileDialog::AcceptSave);
         QCOMPARE(seen.filters, QStringList({"PDF (*.pdf)", "HTML (*.html)", "Текст (*.txt)"}));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
@@ -186,7 +192,7 @@ private slots:
                 ContextMenu(Lines(*window_), PrintItem);
             else
                 PressCtrl(*window_, Qt::Key_P);
-            QCOMPARE(title, "Печать хода решения");
+            QCOMPARE(title, "Печать «Ход решения»");
         }
     }
 
@@ -201,7 +207,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(folder.filePath("printed.pdf"));
-            PrintReport(text, printer);
+            PrintReport(text, "Ход решения", printer);
         }
         const QStringList printed = PdfLines(folder.filePath("printed.pdf"));
         for (size_t k = 0; k < text.LineCount(); ++k) {
@@ -212,6 +218,19 @@ private slots:
         }
     }
 
+    // A plan's check is saved under the window's title for it.
+    void savesACheck()
+    {
+        const PlanCheck check = CheckPlan(ProblemFromNumbers(DefaultData), {});
+        window_->ShowCheck(check);
+        const QStringList shown = ShownLines(*window_);
+        QTemporaryDir folder;
+        const SeenDialog seen = AnswerFileDialog(folder.filePath("check"), [this] { PressCtrl(*window_, Qt::Key_S); },
+                                                 {}, "Текст (*.txt)");
+        QCOMPARE(seen.title, "Сохранить «Проверка плана»");
+        QCOMPARE(QString::fromUtf8(Read(folder.filePath("check.txt"))), "Проверка плана\n\n" + shown.join('\n') + '\n');
+    }
+
 private:
     // The context menu's last two items, "!" before a disabled one.
     QStringList LastItems()
@@ -220,6 +239,7 @@ private:
         return items.mid(items.size() - 2);
     }
 
+    std::unique_ptr<QWidget> main_;
     std::unique_ptr<ReportWindow> window_;
 };
 

@@ -17,8 +17,6 @@ Q_DECLARE_METATYPE(AmountKind)
 
 namespace {
 
-using Amounts = std::array<int16_t, 12>;  // a plan row by row
-
 struct Example {
     Numbers numbers;
     Amounts plan;
@@ -32,26 +30,16 @@ const Example LongFinal{LongData, {0, 1386, 0, 1, 74, 4246, 1985, 0, 6900, 0, 0,
 const Example DegenerateNorthwest{DegenerateData, {100, 0, 0, 0, 0, 100, 0, 0, 0, 0, 50, 50}};
 // An optimal plan of five occupied cells whose completion by the zero cell A2B3
 // shows two negative estimates: the steps to the proof move nothing.
-const Example DegenerateOptimal{{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 40, 30, 60, 10, 40, 30, 50},
-                                {10, 0, 30, 0, 0, 0, 0, 30, 0, 40, 0, 20}};
+const Example DegenerateOptimal{DegenerateOptimalData, {10, 0, 30, 0, 0, 0, 0, 30, 0, 40, 0, 20}};
 // An optimal plan with another one beside it: A3B1 has estimate 0, and its
 // path can move 10 units.
-const Example SeveralOptima{{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 50, 50, 50, 60, 30, 40, 20},
-                            {50, 0, 0, 0, 10, 0, 20, 20, 0, 30, 20, 0}};
+const Example SeveralOptima{SeveralOptimaData, {50, 0, 0, 0, 10, 0, 20, 20, 0, 30, 20, 0}};
 // A northwest plan whose optimum is unique although the last table gives A2B1
 // the estimate 0: its path runs through two zero cells.
 const Example ZeroEstimateUnique{{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 30, 50, 20, 30, 20, 20, 30},
                                  {30, 0, 0, 0, 0, 20, 20, 10, 0, 0, 0, 20}};
 // The default data on all twelve cells.
 const Example FullPlan{DefaultData, {80, 50, 60, 60, 70, 30, 40, 40, 80, 40, 40, 60}};
-
-PlanTable ToPlan(const Amounts& amounts)
-{
-    PlanTable plan;
-    for (int k = 0; k < 12; ++k)
-        plan.Amount[1 + k / 4][1 + k % 4] = amounts[k];
-    return plan;
-}
 
 QString Name(int row, int column) { return QString("A%1B%2").arg(row).arg(column); }
 QString Name(PlanCell cell) { return Name(cell.Row, cell.Column); }
@@ -109,7 +97,7 @@ QStringList StepTexts(const PotentialsSolution& solution)
 
 PotentialsSolution SolveExample(const Example& example)
 {
-    return SolveByPotentials(ProblemFromNumbers(example.numbers), ToPlan(example.plan)).value();
+    return SolveByPotentials(ProblemFromNumbers(example.numbers), PlanOf(example.plan)).value();
 }
 
 // ---- What every solution must satisfy
@@ -394,7 +382,7 @@ private slots:
         QFETCH(bool, unique);
         const Problem problem = ProblemFromNumbers(example.numbers);
         const PotentialsSolution solution = SolveExample(example);
-        QCOMPARE(SolutionFault(problem, ToPlan(example.plan), solution), QString());
+        QCOMPARE(SolutionFault(problem, PlanOf(example.plan), solution), QString());
         QCOMPARE(solution.StartCost, startCost);
         QCOMPARE(solution.Last().Cost, endCost);
         QCOMPARE(solution.StartOptimal(), startCost == endCost);
@@ -468,7 +456,7 @@ private slots:
     void notFeasible()
     {
         QFETCH(Amounts, plan);
-        QVERIFY(!SolveByPotentials(ProblemFromNumbers(DefaultData), ToPlan(plan)));
+        QVERIFY(!SolveByPotentials(ProblemFromNumbers(DefaultData), PlanOf(plan)));
     }
 
     // Of a plan whatever its totals: the cheapest way per unit around its
@@ -486,7 +474,7 @@ private slots:
     {
         QFETCH(Amounts, plan);
         QFETCH(QString, cycle);
-        const std::optional<CyclePath> path = OccupiedCycle(ProblemFromNumbers(DefaultData), ToPlan(plan));
+        const std::optional<CyclePath> path = OccupiedCycle(ProblemFromNumbers(DefaultData), PlanOf(plan));
         QCOMPARE(path ? PathText(*path) : QString(), cycle);
     }
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-// Costs with two optimal plans: A3B1 has the estimate 0 in the last table,
-// and its cycle moves 10 units.
-constexpr Numbers SeveralOptimaData{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 50, 50, 50, 60, 30, 40, 20};
-
 QStringList Lines(const std::vector<ReportLine>& lines)
 {
     QStringList texts;
@@ -74,26 +70,25 @@ private slots:
     void initTestCase() { LoadCarriedFonts(); }
 
     // The default example from its northwest plan: the first table of
-    // potentials and estimates worked by hand, four steps to 1380.
+    // potentials and estimates worked by hand, four steps to 1380, the
+    // optimum and then the program's own method, which reaches it too.
     void keyOfTheDefaultExample()
     {
         const QStringList lines = KeyLines(DefaultData);
-        QCOMPARE(Block(lines, "Базисные клетки:", 6), QStringList({
+        QCOMPARE(Block(lines, "Базисные клетки:", 7), QStringList({
             "Базисные клетки: A1B1, A1B2, A2B2, A2B3, A3B3, A3B4.",
-            "              B1   B2   B3   B4    u",
-            "A1             ·    ·    2    3    0",
-            "A2            -1    ·    ·   -3    3",
-            "A3            -1   -5    ·    ·    4",
+            "Потенциалы и оценки свободных клеток (* — базисная клетка):",
+            "              B1   B2   B3   B4       u",
+            "A1             *    *    2    3       0",
+            "A2            -1    *    *   -3       3",
+            "A3            -1   -5    *    *       4",
             "v              2    3   -1    2",
         }));
-        QCOMPARE(Block(lines, "Шаг 1.", 3), QStringList({
-            "Шаг 1. В базис вводится клетка A3B2 с наименьшей оценкой Δ = -5.",
-            "Цикл +A3B2 -A2B2 +A2B3 -A3B3, θ = 60.",
-            "Из базиса выводится клетка A3B3; стоимость 2420 - 5 × 60 = 2120 у.е.",
-        }));
+        QCOMPARE(Block(lines, "Шаг 1.", 1), QStringList{"Шаг 1. В базис входит A3B2 с наименьшей оценкой -5."});
+        QVERIFY(lines.contains("Общая стоимость доставки = 2420 - 5·60 = 2120 у.е."));
+        QVERIFY(!Block(lines, "Шаг 4.", 1).isEmpty());
         QVERIFY(Block(lines, "Шаг 5.", 1).isEmpty());
-        QCOMPARE(Block(lines, "Все оценки", 1), QStringList{"Все оценки неотрицательны: план после шага 4 оптимален."});
-        QCOMPARE(Block(lines, "Оптимальный план", 8), QStringList({
+        QCOMPARE(Block(lines, "Оптимальный план", 7), QStringList({
             "Оптимальный план",
             "              B1   B2   B3   B4  Запасы",
             "A1           230    –   20    –     250",
@@ -101,47 +96,47 @@ private slots:
             "A3             –  120  100    –     220",
             "Потребность  230  120  140  160     650",
             "Общая стоимость доставки = 1380 у.е.",
-            "Оптимальный план единственный.",
         }));
-        QCOMPARE(lines.mid(lines.size() - 2), QStringList({
+        QVERIFY(lines.contains("Все оценки свободных клеток положительны: оптимальный план единственный."));
+        QCOMPARE(lines.mid(lines.size() - 3), QStringList({
+            "Сдвиги по циклам пересчёта (метод программы)",
             "Метод программы останавливается на стоимости 1380 у.е. (сдвигов: 4).",
             "План оптимален: дешевле доставить нельзя.",
         }));
     }
 
     // The degenerate example: zero cells in the basis, steps by Bland's rule
-    // that move nothing, the optimum 600 where the method stops at 1250.
+    // that move nothing, the optimum 600 where the method stops at 1250 with
+    // its reasons, and no second table of an optimal plan in the verdict.
     void keyOfTheDegenerateExample()
     {
         const QStringList lines = KeyLines(DegenerateData);
-        QVERIFY(lines.contains("План вырожденный: нулевая поставка в клетках A1B3, A2B3."));
-        QCOMPARE(Block(lines, "Шаг 3.", 4), QStringList({
-            "Шаг 3. В базис вводится клетка A1B2 с оценкой Δ = -2, первая по порядку с",
-            "отрицательной оценкой (правило Бленда: шаг с наименьшей оценкой дал бы θ = 0).",
-            "Цикл +A1B2 -A2B2 +A2B3 -A1B3, θ = 0.",
-            "Из базиса выводится клетка A1B3; при θ = 0 поставки и стоимость не меняются.",
-        }));
+        QVERIFY(lines.contains("Базисные клетки: A1B1, A1B3 (0), A2B2, A2B3 (0), A3B3, A3B4; (0) — нулевая"));
+        QVERIFY(Block(lines, "Шаг 3.", 3).join(' ').contains("правило Бленда"));
         // A zero cell of the basis is written 0 in the plan, an empty cell a dash.
         QCOMPARE(Block(lines, "A1           100    0", 2),
                  QStringList({"A1           100    0    –    –     100", "A2             –    0   50   50     100"}));
-        QVERIFY(lines.contains("Общая стоимость доставки = 600 у.е."));
+        QCOMPARE(Block(lines, "Оптимальный план", 7).last(), "Общая стоимость доставки = 600 у.е.");
         QCOMPARE(Block(lines, "Метод программы", 3), QStringList({
             "Метод программы останавливается на стоимости 1250 у.е. (сдвигов: 0).",
             "План не оптимален: наименьшая стоимость доставки = 600 у.е.",
             "Метод остановился на 650 у.е. выше, потому что:",
         }));
+        QVERIFY(!lines.contains("Например, при таком плане:"));
     }
 
+    // Another optimal plan, laid out as the others, that is not the first.
     void keyWithSeveralOptima()
     {
         const QStringList lines = KeyLines(SeveralOptimaData);
-        const QStringList optimum = Block(lines, "Оптимальный план", 7);
-        const QStringList other = Block(lines, "Оптимальный план не единственный", 6);
-        QCOMPARE(other.size(), 6);
-        QCOMPARE(other[0], "Оптимальный план не единственный, вот другой с той же стоимостью:");
-        QCOMPARE(other[1], optimum[1]);  // the same header
-        QCOMPARE(other[5], optimum[5]);  // the same needs
-        QVERIFY(other.mid(2, 3) != optimum.mid(2, 3));
+        const QStringList optimum = lines.mid(lines.indexOf("Оптимальный план"), 6);
+        const qsizetype other = lines.indexOf(QRegularExpression("^Оптимальный план не единственный.*"));
+        QVERIFY(other > 0);
+        QCOMPARE(optimum.size(), 6);
+        const QStringList table = Block(lines.mid(other), optimum[1], 5);  // the same header
+        QCOMPARE(table.size(), 5);
+        QCOMPARE(table.last(), optimum[5]);  // the same needs
+        QVERIFY(table.mid(1, 3) != optimum.mid(2, 3));
     }
 
     void keyOpensWithTheCommand()

@@ -82,6 +82,9 @@ void SolveAndReplay(int64_t& passes, int64_t& shifts)
     QCOMPARE(Table(record.NorthWestPlan), Table(northWest));
     QCOMPARE(record.NorthWestCost, CostOf(northWest));
     PlanTable plan = northWest;
+    // PlanAfterShifts against the hand replay: before any shift, half-way and after all.
+    const size_t half = record.Shifts.size() / 2;
+    QCOMPARE(Table(PlanAfterShifts(record, 0)), Table(northWest));
     int64_t lastPass = 0;
     for (size_t k = 0; k < record.Shifts.size(); ++k) {
         const ShiftRecord& shift = record.Shifts[k];
@@ -91,7 +94,10 @@ void SolveAndReplay(int64_t& passes, int64_t& shifts)
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(shift.CostAfter, CostOf(plan));
+        if (k + 1 == half)
+            QCOMPARE(Table(PlanAfterShifts(record, half)), Table(plan));
     }
+    QCOMPARE(Table(PlanAfterShifts(record, record.Shifts.size())), Table(record.FinalPlan));
     QCOMPARE(Table(plan), Table(record.FinalPlan));
     QCOMPARE(Table(plan), ::Table(State.Plan));
     QCOMPARE(record.FinalCost, CostOf(plan));
