@@ -7,6 +7,6 @@ void LoadCarriedFonts()
 {
     QFontDatabase::families();
     for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationMono-Regular.ttf", ":/fonts/LiberationMono-Bold.ttf"})
+                             ":/fonts/LiberationMono-Regular.ttf"})
         QFontDatabase::addApplicationFont(face);
 }

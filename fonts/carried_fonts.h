@@ -3,8 +3,8 @@
 // The fonts that the programs carry, built in from Debian's fonts-liberation2
 // so that what they show and print looks the same wherever they run: Liberation
 // Sans (Regular and Bold) for the forms and the printed headings, Liberation Mono
-// (Regular and Bold) for the printed lines of a report, whose columns line up
-// only in a fixed-pitch font.
+// (Regular) for the printed lines of a report, whose columns line up only in a
+// fixed-pitch font.
 inline constexpr char SansFamily[] = "Liberation Sans";
 inline constexpr char MonoFamily[] = "Liberation Mono";
 
