@@ -5,6 +5,7 @@
 // no box written and the solver's State kept.
 #include "calculate.h"
 #include "known_problems.h"
+#include "reports.h"
 #include "optimum.h"
 #include "plan_check.h"
 #include "report_text.h"
@@ -20,30 +21,12 @@
 
 namespace {
 
-QStringList Lines(const ReportText& text)
-{
-    QStringList lines;
-    for (size_t k = 0; k < text.LineCount(); ++k) lines << QString::fromStdString(text.Line(k));
-    return lines;
-}
 
 QStringList CheckLines(const Numbers& numbers, const Amounts& amounts)
 {
     return Lines(ReportText(CheckPlan(ProblemFromNumbers(numbers), PlanOf(amounts))));
 }
 
-// The first of `expected` that `lines` lack, each looked for after the one
-// before it; empty when they hold them all in that order.
-QString FirstMissing(const QStringList& lines, const QStringList& expected)
-{
-    qsizetype from = 0;
-    for (const QString& line : expected) {
-        from = lines.indexOf(line, from);
-        if (from < 0) return line;
-        ++from;
-    }
-    return {};
-}
 
 QString MatchText(const PlanCheck& check)
 {

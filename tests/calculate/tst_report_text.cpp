@@ -3,6 +3,7 @@
 #include "calculate.h"
 #include "calculation_report.h"
 #include "known_problems.h"
+#include "reports.h"
 #include "report_text.h"
 #include "text_boxes.h"
 
@@ -15,21 +16,7 @@
 
 namespace {
 
-std::shared_ptr<const CalculationReport> Report(const Numbers& numbers)
-{
-    TextBoxes boxes;
-    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = std::to_string(numbers[box - 1]);
-    Calculate(boxes);
-    if (!boxes.Report()) qFatal("the problem was refused");
-    return boxes.Report();
-}
 
-QStringList Lines(const ReportText& text)
-{
-    QStringList lines;
-    for (size_t k = 0; k < text.LineCount(); ++k) lines << QString::fromStdString(text.Line(k));
-    return lines;
-}
 
 // The lines from the one that starts with `first` up to the end.
 QStringList From(const QStringList& lines, const QString& first)
@@ -101,18 +88,6 @@ const QStringList DefaultReport = {
     "Все оценки свободных клеток положительны: оптимальный план единственный.",
 };
 
-// The first of `expected` that `lines` lack, each looked for after the one
-// before it; empty when they hold them all in that order.
-QString FirstMissing(const QStringList& lines, const QStringList& expected)
-{
-    qsizetype from = 0;
-    for (const QString& line : expected) {
-        from = lines.indexOf(line, from);
-        if (from < 0) return line;
-        ++from;
-    }
-    return {};
-}
 
 const QStringList OccupiedCycleReason = {
     "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",

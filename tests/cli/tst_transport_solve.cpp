@@ -4,6 +4,7 @@
 // and an output that cannot be written.
 #include "calculate.h"
 #include "known_problems.h"
+#include "reports.h"
 #include "report_text.h"
 #include "text_boxes.h"
 
@@ -128,20 +129,7 @@ qsizetype Characters(const QByteArray& line)
     return QString::fromUtf8(line).toUcs4().size();
 }
 
-QString Lines(const ReportText& text)
-{
-    QString lines;
-    for (size_t k = 0; k < text.LineCount(); ++k) lines += QString::fromStdString(text.Line(k)) + '\n';
-    return lines;
-}
 
-std::shared_ptr<const CalculationReport> Report(const Numbers& numbers)
-{
-    TextBoxes boxes;
-    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = std::to_string(numbers[box - 1]);
-    Calculate(boxes);
-    return boxes.Report();
-}
 
 const char HelpPointer[] = "Подробнее: transport-solve --help\n";
 
@@ -328,7 +316,7 @@ private slots:
         const Run run = Solve(Arguments(numbers));
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, QByteArray());
-        QCOMPARE(QString::fromUtf8(run.out), Lines(ReportText(Report(numbers))));
+        QCOMPARE(QString::fromUtf8(run.out), Lines(ReportText(Report(numbers))).join(QChar(0x0A)) + QChar(0x0A));
     }
 
     // --problem: the solve of the numbers that the file holds, from a file or

@@ -7,6 +7,7 @@
 
 #include "calculate.h"
 #include "known_problems.h"
+#include "reports.h"
 #include "plan_check.h"
 #include "report_output.h"
 #include "report_text.h"
@@ -29,13 +30,6 @@ namespace {
 const QString PrintItem = "Печать…";
 const QString SaveItem = "Сохранить…";
 
-std::shared_ptr<const CalculationReport> Report(const Numbers& numbers)
-{
-    TextBoxes boxes;
-    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = std::to_string(numbers[box - 1]);
-    Calculate(boxes);
-    return boxes.Report();
-}
 
 QAbstractItemView* View(ReportWindow& window)
 {
