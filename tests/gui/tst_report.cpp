@@ -23,6 +23,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
@@ -596,6 +597,22 @@ private slots:
     }
 
     // A window to screen readers, and a shift read with what each number is.
+    // The parts' headings are bold and nothing else is.
+    void headingsInBold()
+    {
+        Calculate();
+        const ReportView* view = F2();
+        QVERIFY(view);
+        const QStringList headings{"Условие задачи", "План северо-западного угла", "Сдвиги по циклам пересчёта",
+                                   "Итоговый план", "Вывод", "Проверка методом потенциалов"};
+        QStringList bold;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            if (index.data(Qt::FontRole).value<QFont>().bold()) bold << index.data().toString();
+        }
+        QCOMPARE(bold, headings);
+    }
+
     void screenReadersHearAWindowAndNamedNumbers()
     {
         Calculate();
