@@ -157,7 +157,7 @@ void TForm1::AddReportActions()
     copyResult_->setEnabled(false);  // nothing to copy before the first calculation
     // What each command does, for the window "Справка".
     report->setWhatsThis("окно с ходом последнего расчёта: условие, план северо-западного угла, каждый сдвиг "
-                         "по циклу, итоговый план и вывод, оптимален ли он");
+                         "по циклу, итоговый план, вывод, оптимален ли он, и его проверка методом потенциалов");
     copyResult_->setWhatsThis("условие и результат последнего расчёта в буфер обмена: таблицей для текстового "
                               "редактора и почты, строками через табуляцию для электронной таблицы");
     auto* check = new QAction("Проверить план", this);
