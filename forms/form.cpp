@@ -346,6 +346,15 @@ void TForm::wheelEvent(QWheelEvent* event)
     QCoreApplication::sendEvent(bar, event);
 }
 
+bool TForm::event(QEvent* event)
+{
+    // The frame is asked for as soon as the window exists, so that the window
+    // manager answers while the form gets ready to be shown.
+    if (event->type() == QEvent::WinIdChange && isWindow() && frame_ == Frame::Unknown && internalWinId())
+        frameAsked_ = RequestFrameExtents(windowHandle());
+    return QWidget::event(event);
+}
+
 // The stored size is the outer size, frame included. Before the window is
 // mapped the frame is asked of the window manager where it answers; the frame
 // it reports once the window is mapped settles the size, once.
@@ -353,7 +362,7 @@ void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (frame_ != Frame::Unknown || !isWindow()) return;
-    QMargins frame = RequestFrameExtents(windowHandle());
+    QMargins frame = frameAsked_ ? FrameExtents(windowHandle()) : QMargins();
     if (frame.isNull()) frame = windowHandle()->frameMargins();
     FitFrame(frame);
     frame_ = Frame::Expected;

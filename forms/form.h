@@ -63,6 +63,7 @@ protected:
         return control;
     }
 
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -104,4 +105,5 @@ private:
     // report the frame around the mapped window; Known once it has.
     enum class Frame { Unknown, Expected, Known } frame_ = Frame::Unknown;
     QMargins fitted_;  // the frame that the client size allows for
+    bool frameAsked_ = false;  // of the window manager, before the window is mapped
 };
