@@ -77,7 +77,7 @@ private:
     enum class Event { Click, DblClick, MouseEnter, MouseLeave, Enter, Resize };
 
     [[noreturn]] static void MissingControl(const char* name);
-    void ApplyProperties(QWidget* widget);
+    void ApplyFontHeight(QWidget* widget);
     void ApplyColours();
     void ApplyColours(QWidget* widget, const QPalette& source);
     QColor LineColour() const;
@@ -100,6 +100,7 @@ private:
     QScrollBar* vertical_;
     QPoint scrolled_;
     bool colouring_ = false;
+    bool loading_ = false;  // while the description builds the controls
     QRect outer_;  // the stored position and size, frame included
     // Unknown until shown; Expected while the window manager has yet to
     // report the frame around the mapped window; Known once it has.
