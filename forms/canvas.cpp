@@ -52,7 +52,7 @@ void TCanvas::Paint(QPainter& painter, const QRect& area, const QColor& ink) con
         painter.drawImage(area.topLeft(), image_, area);
         return;
     }
-    QImage lines = image_.copy(area);
+    QImage lines = image_.copy(area).convertedTo(QImage::Format_ARGB32_Premultiplied);
     QPainter tint(&lines);
     tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
     tint.fillRect(lines.rect(), ink);
@@ -60,9 +60,12 @@ void TCanvas::Paint(QPainter& painter, const QRect& area, const QColor& ink) con
     painter.drawImage(area.topLeft(), lines);
 }
 
+// One byte a pixel (Format_Alpha8): the pen's coverage, which QPainter draws
+// as black.
 void TCanvas::Resize(const QSize& size)
 {
-    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+    if (size == image_.size()) return;
+    QImage resized(size, QImage::Format_Alpha8);
     resized.fill(Qt::transparent);
     if (!resized.isNull() && !image_.isNull()) QPainter(&resized).drawImage(0, 0, image_);
     image_ = resized;
@@ -70,5 +73,5 @@ void TCanvas::Resize(const QSize& size)
 
 void TCanvas::Plot(const QPoint& point)
 {
-    if (image_.rect().contains(point)) image_.setPixel(point, qRgb(0, 0, 0));
+    if (image_.rect().contains(point)) image_.scanLine(point.y())[point.x()] = 0xff;
 }
