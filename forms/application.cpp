@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QResource>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +23,14 @@ TApplication TheApplication;
 // The layer's own Liberation Sans, so that the forms look the same wherever
 // the program runs. Added once the system's fonts are known, its faces take
 // the place of a Liberation Sans of the system's, which may be another version.
+// Given as the resources' own data, which the program file holds uncompressed,
+// each face is read where it lies: added by file name, it would be copied once
+// to be added and once more for each font engine made of it.
 void LoadFonts()
 {
     QFontDatabase::families();
     for (const char* face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(face);
+        QFontDatabase::addApplicationFontFromData(QResource(face).uncompressedData());
 }
 
 // What Qt says while it starts. When it cannot start its platform (no
