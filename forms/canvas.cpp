@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 TCanvas::TCanvas(QWidget* surface) : surface_(surface) {}
 
@@ -67,7 +69,10 @@ void TCanvas::Resize(const QSize& size)
     if (size == image_.size()) return;
     QImage resized(size, QImage::Format_Alpha8);
     resized.fill(Qt::transparent);
-    if (!resized.isNull() && !image_.isNull()) QPainter(&resized).drawImage(0, 0, image_);
+    // What is drawn is kept row by row: QPainter takes a millisecond for it.
+    const int kept = std::min(size.width(), image_.width());
+    for (int y = 0; y < std::min(size.height(), image_.height()); ++y)
+        std::memcpy(resized.scanLine(y), image_.constScanLine(y), kept);
     image_ = resized;
 }
 
