@@ -128,6 +128,9 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
       Canvas(canvas_.get())
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
+    // The native window first: the window manager, asked for the frame as
+    // soon as the window exists, then answers while the controls are built.
+    create();
     loading_ = true;
     load(this);
     loading_ = false;
@@ -372,7 +375,7 @@ bool TForm::event(QEvent* event)
     }
     if (SetsFontHeight(event)) ApplyFontHeight(this);
     // The frame is asked for as soon as the window exists, so that the window
-    // manager answers while the form gets ready to be shown.
+    // manager has answered by the time the form is shown.
     if (event->type() == QEvent::WinIdChange && isWindow() && frame_ == Frame::Unknown && internalWinId())
         frameAsked_ = RequestFrameExtents(windowHandle());
     return QWidget::event(event);
