@@ -97,7 +97,7 @@ QMargins FrameExtents(QWindow* window)
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t extents = AtomOf(connection, AskAtom(connection, "_NET_FRAME_EXTENTS"));
     // Asked for when the window was made, the answer has mostly come by now;
-    // else it is looked for every half millisecond (openbox takes 1 to 2 ms).
+    // else it is looked for every half millisecond (openbox takes 1 to 3 ms).
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(200);
     do {
