@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 TCanvas::TCanvas(QWidget* surface) : surface_(surface) {}
 
@@ -52,7 +54,7 @@ void TCanvas::Paint(QPainter& painter, const QRect& area, const QColor& ink) con
         painter.drawImage(area.topLeft(), image_, area);
         return;
     }
-    QImage lines = image_.copy(area);
+    QImage lines = image_.copy(area).convertedTo(QImage::Format_ARGB32_Premultiplied);
     QPainter tint(&lines);
     tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
     tint.fillRect(lines.rect(), ink);
@@ -60,15 +62,21 @@ void TCanvas::Paint(QPainter& painter, const QRect& area, const QColor& ink) con
     painter.drawImage(area.topLeft(), lines);
 }
 
+// One byte a pixel (Format_Alpha8): the pen's coverage, which QPainter draws
+// as black.
 void TCanvas::Resize(const QSize& size)
 {
-    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
+    if (size == image_.size()) return;
+    QImage resized(size, QImage::Format_Alpha8);
     resized.fill(Qt::transparent);
-    if (!resized.isNull() && !image_.isNull()) QPainter(&resized).drawImage(0, 0, image_);
+    // What is drawn is kept row by row: QPainter takes a millisecond for it.
+    const int kept = std::min(size.width(), image_.width());
+    for (int y = 0; y < std::min(size.height(), image_.height()); ++y)
+        std::memcpy(resized.scanLine(y), image_.constScanLine(y), kept);
     image_ = resized;
 }
 
 void TCanvas::Plot(const QPoint& point)
 {
-    if (image_.rect().contains(point)) image_.setPixel(point, qRgb(0, 0, 0));
+    if (image_.rect().contains(point)) image_.scanLine(point.y())[point.x()] = 0xff;
 }

@@ -109,13 +109,28 @@ bool TEdit::Fits(const QFont& font) const
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     const int left = contents.x() + TextIndent;
 
-    QPainterPath outline;
-    outline.addText(0, 0, font, text());
-    const QRectF ink = outline.boundingRect();
+    const QRectF ink = Ink(font);
     if (!ink.isEmpty() && !InRoom(QRectF(left + ink.left(), top, ink.width(), height))) return false;
     if (!hasFocus() && cursorPosition() == 0) return true;
     const int caret = left + qRound(QFontMetricsF(font).horizontalAdvance(text()));
     return caret < contents.right() + 1 - TextIndent && InRoom(QRectF(caret, top, 1, height));
+}
+
+// The outline's bounds, the costliest part of fitting, are kept for each font
+// that the text has been tried at: the box is fitted again on every change of
+// its size, focus, caret or of the controls in front, mostly with the same
+// text and font.
+QRectF TEdit::Ink(const QFont& font) const
+{
+    if (text() != inkText_) {
+        inkText_ = text();
+        inks_.clear();
+    }
+    const auto known = inks_.find(font);
+    if (known != inks_.end()) return known->second;
+    QPainterPath outline;
+    outline.addText(0, 0, font, inkText_);
+    return inks_[font] = outline.boundingRect();
 }
 
 // Inside the contents and clear of the controls in front of the box.

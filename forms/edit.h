@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,13 @@ protected:
 private:
     void Fit();
     bool Fits(const QFont& font) const;
+    QRectF Ink(const QFont& font) const;
     bool InRoom(const QRectF& area) const;
     QRect Contents() const;
 
     QFont own_;  // the font the box was given; font() may be a smaller size of it
     std::vector<QPointer<QWidget>> inFront_;
     bool fitting_ = false;
+    mutable QString inkText_;  // the text whose ink inks_ holds, at each font tried
+    mutable std::map<QFont, QRectF> inks_;
 };

@@ -5,12 +5,15 @@
 #include "contrast.h"
 #include "edit.h"
 #include "exception.h"
+#include "label.h"
 #include "x11.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -104,6 +107,12 @@ int Reveal(int shown, int page, int from, int to)
     return shown;
 }
 
+bool SetsFontHeight(const QEvent* event)
+{
+    return event->type() == QEvent::DynamicPropertyChange &&
+           static_cast<const QDynamicPropertyChangeEvent*>(event)->propertyName() == "FontHeight";
+}
+
 // Screen readers announce a form as the application's window, not as a plain
 // area inside one.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object)
@@ -119,19 +128,24 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
       Canvas(canvas_.get())
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
+    // The native window first: the window manager, asked for the frame as
+    // soon as the window exists, then answers while the controls are built.
+    create();
+    loading_ = true;
     load(this);
+    loading_ = false;
     Canvas->Resize(size());
     for (QObject* child : children())
         if (auto* widget = qobject_cast<QWidget*>(child)) components_.push_back(widget);
 
     outer_ = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
     move(outer_.topLeft());
-    ApplyProperties(this);
     BindEvents(handlers, this);
     for (QWidget* component : components_) {
-        ApplyProperties(component);
         BindEvents(handlers, component);
-        component->installEventFilter(this);
+        // A label is sized to its text when its font changes; the description
+        // may give it its text after its font.
+        if (auto* label = qobject_cast<TLabel*>(component)) label->adjustSize();
     }
     // Where controls overlap, the later one lies in front; an edit box keeps
     // its text clear of the controls in front of it.
@@ -179,7 +193,10 @@ void TForm::MissingControl(const char* name)
     throw Exception(std::string("На форме нет элемента ") + name);
 }
 
-void TForm::ApplyProperties(QWidget* widget)
+// The stored font height applies as soon as the description sets it, which
+// it does before the control's text: a text is then laid out, and an edit box
+// fitted, at its own font only, rather than first at the one it inherits.
+void TForm::ApplyFontHeight(QWidget* widget)
 {
     const QVariant height = widget->property("FontHeight");
     if (height.isValid()) {
@@ -263,6 +280,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = static_cast<QWidget*>(watched);
     switch (event->type()) {
+    case QEvent::DynamicPropertyChange:
+        if (SetsFontHeight(event)) ApplyFontHeight(control);
+        break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = control;
         break;
@@ -346,6 +366,21 @@ void TForm::wheelEvent(QWheelEvent* event)
     QCoreApplication::sendEvent(bar, event);
 }
 
+bool TForm::event(QEvent* event)
+{
+    // The controls' stored properties are watched from their creation on.
+    if (event->type() == QEvent::ChildAdded && loading_) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) child->installEventFilter(this);
+    }
+    if (SetsFontHeight(event)) ApplyFontHeight(this);
+    // The frame is asked for as soon as the window exists, so that the window
+    // manager has answered by the time the form is shown.
+    if (event->type() == QEvent::WinIdChange && isWindow() && frame_ == Frame::Unknown && internalWinId())
+        frameAsked_ = RequestFrameExtents(windowHandle());
+    return QWidget::event(event);
+}
+
 // The stored size is the outer size, frame included. Before the window is
 // mapped the frame is asked of the window manager where it answers; the frame
 // it reports once the window is mapped settles the size, once.
@@ -353,7 +388,7 @@ void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (frame_ != Frame::Unknown || !isWindow()) return;
-    QMargins frame = RequestFrameExtents(windowHandle());
+    QMargins frame = frameAsked_ ? FrameExtents(windowHandle()) : QMargins();
     if (frame.isNull()) frame = windowHandle()->frameMargins();
     FitFrame(frame);
     frame_ = Frame::Expected;

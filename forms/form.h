@@ -63,6 +63,7 @@ protected:
         return control;
     }
 
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,7 +77,7 @@ private:
     enum class Event { Click, DblClick, MouseEnter, MouseLeave, Enter, Resize };
 
     [[noreturn]] static void MissingControl(const char* name);
-    void ApplyProperties(QWidget* widget);
+    void ApplyFontHeight(QWidget* widget);
     void ApplyColours();
     void ApplyColours(QWidget* widget, const QPalette& source);
     QColor LineColour() const;
@@ -99,9 +100,11 @@ private:
     QScrollBar* vertical_;
     QPoint scrolled_;
     bool colouring_ = false;
+    bool loading_ = false;  // while the description builds the controls
     QRect outer_;  // the stored position and size, frame included
     // Unknown until shown; Expected while the window manager has yet to
     // report the frame around the mapped window; Known once it has.
     enum class Frame { Unknown, Expected, Known } frame_ = Frame::Unknown;
     QMargins fitted_;  // the frame that the client size allows for
+    bool frameAsked_ = false;  // of the window manager, before the window is mapped
 };

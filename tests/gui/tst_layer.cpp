@@ -537,6 +537,32 @@ private slots:
         QCOMPARE(Form->grab().toImage().pixel(150, 20), qRgb(0, 0, 0));
     }
 
+    // A resize keeps what is drawn where the new size reaches, and nothing
+    // beyond it.
+    void resizeKeepsWhatIsDrawn_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smaller") << QSize(160, 25);
+        QTest::newRow("wider, lower") << QSize(420, 12);
+        QTest::newRow("larger") << QSize(420, 300);
+    }
+    void resizeKeepsWhatIsDrawn()
+    {
+        QFETCH(QSize, size);
+        Form->Canvas->MoveTo(150, 5);
+        Form->Canvas->LineTo(150, 30);
+        Form->Canvas->LineTo(299, 199);
+        const QImage before = Form->Canvas->Image();
+        Form->Canvas->Resize(size);
+        const QImage& after = Form->Canvas->Image();
+        QCOMPARE(after.size(), size);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb drawn = before.rect().contains(x, y) ? before.pixel(x, y) : qRgba(0, 0, 0, 0);
+                QVERIFY2(after.pixel(x, y) == drawn, qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
     void ownerlessBoxLeavesTheFormUsable()
     {
         Form->show();
