@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     const int size = argc == 4 ? std::atoi(argv[3]) : icon.width();
     if (!icon.isNull() && size != icon.width()) {
         const bool sharp = size % icon.width() == 0;
-        icon = icon.scaled(size, size, Qt::IgnoreAspectRatio,
-                           sharp ? Qt::FastTransformation : Qt::SmoothTransformation);
+        icon =
+            icon.scaled(size, size, Qt::IgnoreAspectRatio, sharp ? Qt::FastTransformation : Qt::SmoothTransformation);
     }
     if (icon.isNull() || !icon.convertToFormat(QImage::Format_Indexed8).save(argv[2], "PNG")) {
         std::fprintf(stderr, "xpm2png: cannot convert %s to %s\n", argv[1], argv[2]);

@@ -2,10 +2,10 @@
 // program computes after every Calculate, and the method of potentials from
 // that plan, on a few problems of its own; and prints what the verdict and
 // the potentials say about each.
-#include "solve.h"
 #include "known_problems.h"
 #include "optimum.h"
 #include "potentials.h"
+#include "solve.h"
 #include "verdict.h"
 
 #include <algorithm>
@@ -38,8 +38,7 @@ double MedianMicroseconds(Call call)
     std::vector<double> batches;
     for (int b = 0; b < Batches; ++b) {
         const auto start = Clock::now();
-        for (int c = 0; c < CallsPerBatch; ++c)
-            call();
+        for (int c = 0; c < CallsPerBatch; ++c) call();
         batches.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / CallsPerBatch);
     }
     std::nth_element(batches.begin(), batches.begin() + Batches / 2, batches.end());
@@ -69,7 +68,6 @@ void Report(const Example& example)
 
 int main()
 {
-    for (const Example& example : Examples)
-        Report(example);
+    for (const Example& example : Examples) Report(example);
     return 0;
 }

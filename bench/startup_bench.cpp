@@ -32,9 +32,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Figures {
-    double ms;          // process start to window mapped
-    long maxRssKb;      // VmHWM
-    long pssKb;         // Pss, after the window has settled
+    double ms;      // process start to window mapped
+    long maxRssKb;  // VmHWM
+    long pssKb;     // Pss, after the window has settled
 };
 
 [[noreturn]] void Fail(const std::string& message)

@@ -49,8 +49,7 @@ void Print(const Solution& s)
 {
     std::printf("plan:");
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            std::printf(" %d", s.plan.Amount[i][j]);
+        for (int j = 1; j <= 4; ++j) std::printf(" %d", s.plan.Amount[i][j]);
     std::printf("\ntotal: %lld\npasses: %lld\nshifts: %lld\n", static_cast<long long>(s.total),
                 static_cast<long long>(s.counts.passes), static_cast<long long>(s.counts.shifts));
 }
@@ -68,8 +67,7 @@ int Compare(const Input& in)
     const double recordedUs = TimeSolve(in, Method::EngineRecorded, recorded);
     const double referenceUs = TimeSolve(in, Method::Literal, reference);
     Print(fast);
-    std::printf("solve_us: %.1f\nreference_us: %.1f\nspeedup: %.1f\n", solveUs, referenceUs,
-                referenceUs / solveUs);
+    std::printf("solve_us: %.1f\nreference_us: %.1f\nspeedup: %.1f\n", solveUs, referenceUs, referenceUs / solveUs);
     std::printf("recorded_us: %.1f\nrecord_bytes: %zu\n", recordedUs, recorded.recordBytes);
     std::printf("calculate_us: %.1f\n", TimeCalculate(in));
     std::printf("check_us: %.1f\n", TimeCheck(in));
@@ -86,12 +84,11 @@ int main(int argc, char** argv)
     const int first = compare ? 2 : 1;
     if (argc - first != InputCount)
         return Fail("usage: transport-bench [--compare] c11 c12 c13 c14 c21 c22 c23 c24 "
-                      "c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4");
+                    "c31 c32 c33 c34 s1 s2 s3 n1 n2 n3 n4");
 
     const std::optional<Input> in = ReadNumbers(argv + first);
     if (!in) return 1;
-    if (compare)
-        return Compare(*in);
+    if (compare) return Compare(*in);
     Print(Solve(*in));
     return 0;
 }

@@ -63,11 +63,9 @@ void SplitNeeds(Random& random, int total, Input& in)
 Input RandomProblem(Random& random)
 {
     Input in{};
-    for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box)
-        Box(in, box) = RandomCost(random);
+    for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box) Box(in, box) = RandomCost(random);
     int total = 0;
-    for (int i = 1; i <= 3; ++i)
-        total += Box(in, StockBox(i)) = int16_t(Draw(random, 0, 32767));
+    for (int i = 1; i <= 3; ++i) total += Box(in, StockBox(i)) = int16_t(Draw(random, 0, 32767));
     SplitNeeds(random, total, in);
     return in;
 }
@@ -81,11 +79,9 @@ Input RandomProblem(Random& random)
 Input ChainedProblem(Random& random)
 {
     Input in{};
-    for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box)
-        Box(in, box) = int16_t(Draw(random, -100, 99));
+    for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box) Box(in, box) = int16_t(Draw(random, -100, 99));
     int surplus = 0;
-    for (int i = 1; i <= 3; ++i)
-        surplus += Box(in, StockBox(i)) = int16_t(32767 - Draw(random, 0, 8));
+    for (int i = 1; i <= 3; ++i) surplus += Box(in, StockBox(i)) = int16_t(32767 - Draw(random, 0, 8));
     const int small = Draw(random, 1, 4);
     for (int j = 1; j <= 4; ++j)
         surplus -= Box(in, NeedBox(j)) = int16_t(j == small ? Draw(random, 0, 8) : 32767 - Draw(random, 0, 8));
@@ -131,7 +127,10 @@ Input Mutate(Input in, Random& random)
     return in;
 }
 
-int64_t Passes(const Input& in) { return Solve(in).counts.passes; }
+int64_t Passes(const Input& in)
+{
+    return Solve(in).counts.passes;
+}
 
 struct Found {
     Input problem{};
@@ -148,8 +147,7 @@ Found Climb(Random& random, int steps, bool chained)
     for (int step = 0; step < steps; ++step) {
         const Input next = Mutate(current.problem, random);
         const int64_t passes = Passes(next);
-        if (passes >= current.passes)
-            current = {next, passes, current.start};
+        if (passes >= current.passes) current = {next, passes, current.start};
     }
     return current;
 }
@@ -157,8 +155,7 @@ Found Climb(Random& random, int steps, bool chained)
 const char* Option(int argc, char** argv, const char* name, const char* fallback)
 {
     for (int k = 1; k + 1 < argc; ++k)
-        if (std::strcmp(argv[k], name) == 0)
-            return argv[k + 1];
+        if (std::strcmp(argv[k], name) == 0) return argv[k + 1];
     return fallback;
 }
 
@@ -186,17 +183,15 @@ int main(int argc, char** argv)
     for (long round = 0; round < rounds; ++round) {
         const bool chained = start == "chained" || (start == "both" && round % 2 == 1);
         const Found found = Climb(random, int(steps), chained);
-        if (found.passes > worst.passes)
-            worst = found;
+        if (found.passes > worst.passes) worst = found;
     }
 
     Solution solution;
     const double solveUs = TimeSolve(worst.problem, Method::Engine, solution);
     std::printf("problem:");
-    for (int16_t number : worst.problem)
-        std::printf(" %d", number);
+    for (int16_t number : worst.problem) std::printf(" %d", number);
     std::printf("\nstart: %s\npasses: %lld\nshifts: %lld\nsolve_us: %.1f\n", worst.start,
-                static_cast<long long>(solution.counts.passes),
-                static_cast<long long>(solution.counts.shifts), solveUs);
+                static_cast<long long>(solution.counts.passes), static_cast<long long>(solution.counts.shifts),
+                solveUs);
     return 0;
 }

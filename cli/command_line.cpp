@@ -86,9 +86,8 @@ std::optional<std::string> ProblemError(const Invocation& invocation)
     if (invocation.example && file) return "--example и --problem не даются вместе";
     if (invocation.check && invocation.example) return "--check проверяет план задачи, а не примера --example";
     if (invocation.check && !file && count != InputBoxes + PlanNumbers)
-        return "с --check нужно " + std::to_string(InputBoxes + PlanNumbers) + " число (" +
-               std::to_string(InputBoxes) + " задачи, " + std::to_string(PlanNumbers) + " плана), а дано " +
-               std::to_string(count);
+        return "с --check нужно " + std::to_string(InputBoxes + PlanNumbers) + " число (" + std::to_string(InputBoxes) +
+               " задачи, " + std::to_string(PlanNumbers) + " плана), а дано " + std::to_string(count);
     if (invocation.check && !file) return std::nullopt;
     if (invocation.example && count > 0) return "с --example K числа задачи не нужны";
     if (file && count > 0) return "с --problem числа задачи не нужны: они в файле";

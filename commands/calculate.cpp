@@ -54,10 +54,8 @@ void ReadBoxes(CalculateForm& form)
     for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
         for (State.CurCol = 1; State.CurCol <= 4; ++State.CurCol)
             State.Cost[State.CurRow][State.CurCol] = ReadBox(form);
-    for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
-        State.Supply[State.CurRow] = ReadBox(form);
-    for (State.CurRow = 1; State.CurRow <= 4; ++State.CurRow)
-        State.Demand[State.CurRow] = ReadBox(form);
+    for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow) State.Supply[State.CurRow] = ReadBox(form);
+    for (State.CurRow = 1; State.CurRow <= 4; ++State.CurRow) State.Demand[State.CurRow] = ReadBox(form);
 }
 
 // The solver only guarantees to finish on non-negative stocks and needs: the
@@ -93,9 +91,7 @@ void ShowNorthWestPlan(CalculateForm& form)
 // The final plan: every box rewritten, empty for an unoccupied cell.
 void ShowFinalPlan(CalculateForm& form)
 {
-    ForEachPlanBox([&form](int box, int16_t amount) {
-        form.SetBoxText(box, amount != 0 ? IntToStr(amount) : "");
-    });
+    ForEachPlanBox([&form](int box, int16_t amount) { form.SetBoxText(box, amount != 0 ? IntToStr(amount) : ""); });
 }
 
 }  // namespace

@@ -7,10 +7,22 @@
 #include <string>
 
 // The form's box numbers; box n is the edit box named "Edit" followed by n.
-constexpr int CostBox(int row, int col) { return 4 * (row - 1) + col; }  // 1..12
-constexpr int StockBox(int row) { return 12 + row; }                      // 13..15
-constexpr int NeedBox(int col) { return 15 + col; }                       // 16..19
-constexpr int PlanBox(int row, int col) { return 20 + CostBox(row, col); } // 21..32
+constexpr int CostBox(int row, int col)
+{
+    return 4 * (row - 1) + col;
+}  // 1..12
+constexpr int StockBox(int row)
+{
+    return 12 + row;
+}  // 13..15
+constexpr int NeedBox(int col)
+{
+    return 15 + col;
+}  // 16..19
+constexpr int PlanBox(int row, int col)
+{
+    return 20 + CostBox(row, col);
+}  // 21..32
 constexpr int TotalBox = 50;
 constexpr int InputBoxes = 19;  // boxes 1..19 hold the problem
 
@@ -41,12 +53,9 @@ public:
 
 // The command's messages; each run shows at most one of them, as its last step.
 inline constexpr char EmptyBoxMessage[] = "У вас пустое поле!";
-inline constexpr char InvalidCharacterMessage[] =
-    "Недопустимый символ!\n Необходимо вводить только числа!";
-inline constexpr char OutOfRangeMessage[] =
-    "Число вне допустимого диапазона!\n Допустимы числа от -32768 до 32767.";
-inline constexpr char NegativeAmountMessage[] =
-    "Запасы и потребности не могут быть отрицательными!";
+inline constexpr char InvalidCharacterMessage[] = "Недопустимый символ!\n Необходимо вводить только числа!";
+inline constexpr char OutOfRangeMessage[] = "Число вне допустимого диапазона!\n Допустимы числа от -32768 до 32767.";
+inline constexpr char NegativeAmountMessage[] = "Запасы и потребности не могут быть отрицательными!";
 inline constexpr char UnbalancedMessage[] = "Запасы не соответствуют Потребностям!";
 
 // The message for a box text that cannot be read into a 16-bit cell (empty,

@@ -45,17 +45,16 @@ std::string Path(const CyclePath& path)
 {
     std::string text = "[";
     const auto cells = path.Cells();
-    for (int k = 0; k < path.Length(); ++k)
-        text += (k > 0 ? ", " : "") + Quoted(SignedCellName(cells[k]));
+    for (int k = 0; k < path.Length(); ++k) text += (k > 0 ? ", " : "") + Quoted(SignedCellName(cells[k]));
     return text + "]";
 }
 
 std::string Shift(const ShiftRecord& shift)
 {
-    return "{\"pass\": " + IntToStr(shift.Pass) + ", \"cell\": " +
-           Quoted(CellName(shift.Path.Row(), shift.Path.Column())) + ", \"path\": " + Path(shift.Path) +
-           ", \"gain\": " + IntToStr(shift.Gain) + ", \"theta\": " + IntToStr(shift.Theta) +
-           ", \"cost\": " + IntToStr(shift.CostAfter) + "}";
+    return "{\"pass\": " + IntToStr(shift.Pass) +
+           ", \"cell\": " + Quoted(CellName(shift.Path.Row(), shift.Path.Column())) +
+           ", \"path\": " + Path(shift.Path) + ", \"gain\": " + IntToStr(shift.Gain) +
+           ", \"theta\": " + IntToStr(shift.Theta) + ", \"cost\": " + IntToStr(shift.CostAfter) + "}";
 }
 
 std::string Shifts(const ShiftList& shifts)
@@ -110,18 +109,18 @@ std::string Potentials(const PotentialsTable& table)
 
 std::string CycleShiftJson(const CycleShift& shift)
 {
-    return "{\"path\": " + Path(shift.Path) + ", \"gain\": " + IntToStr(shift.Gain) + ", \"theta\": " +
-           IntToStr(shift.Theta) + ", \"emptied\": " + Cell(shift.Emptied) + ", \"plan\": " +
-           Rows(shift.Plan.Amount) + ", \"cost\": " + IntToStr(shift.Cost) + "}";
+    return "{\"path\": " + Path(shift.Path) + ", \"gain\": " + IntToStr(shift.Gain) +
+           ", \"theta\": " + IntToStr(shift.Theta) + ", \"emptied\": " + Cell(shift.Emptied) +
+           ", \"plan\": " + Rows(shift.Plan.Amount) + ", \"cost\": " + IntToStr(shift.Cost) + "}";
 }
 
 std::string Step(const PotentialsStep& step)
 {
     return "{\"cell\": " + Cell({step.Path.Row(), step.Path.Column()}) + ", \"delta\": " + IntToStr(step.Delta) +
-           ", \"bland\": " + Bool(step.ByBland) + ", \"path\": " + Path(step.Path) + ", \"theta\": " +
-           IntToStr(step.Theta) + ", \"leaving\": " + Cell(step.Leaving) + ", \"plan\": " +
-           Rows(step.Table.Plan.Amount) + ", \"cost\": " + IntToStr(step.Table.Cost) + ", \"potentials\": " +
-           Potentials(step.Table) + ", \"deltas\": " + Deltas(step.Table) + "}";
+           ", \"bland\": " + Bool(step.ByBland) + ", \"path\": " + Path(step.Path) +
+           ", \"theta\": " + IntToStr(step.Theta) + ", \"leaving\": " + Cell(step.Leaving) +
+           ", \"plan\": " + Rows(step.Table.Plan.Amount) + ", \"cost\": " + IntToStr(step.Table.Cost) +
+           ", \"potentials\": " + Potentials(step.Table) + ", \"deltas\": " + Deltas(step.Table) + "}";
 }
 
 // A list of objects, one a line, under a field indented by `indent`.
@@ -143,12 +142,12 @@ std::string PotentialsFields(const PotentialsSolution* solution, const std::stri
         for (const PotentialsStep& step : solution->Steps) steps.push_back(Step(step));
     }
     const std::optional<PlanTable> other = solution ? solution->OtherOptimum() : std::nullopt;
-    return indent + "\"cycle_shifts\": " + ObjectList(shifts, indent) + ",\n" +
-           indent + "\"potentials\": " + (solution ? Potentials(solution->First) : "null") + ",\n" +
-           indent + "\"deltas\": " + (solution ? Deltas(solution->First) : "null") + ",\n" +
-           indent + "\"steps\": " + ObjectList(steps, indent) + ",\n" +
-           indent + "\"unique\": " + (solution ? Bool(solution->Unique) : "null") + ",\n" +
-           indent + "\"alternative\": " + (other ? Rows(other->Amount) : "null") + "\n";
+    return indent + "\"cycle_shifts\": " + ObjectList(shifts, indent) + ",\n" + indent +
+           "\"potentials\": " + (solution ? Potentials(solution->First) : "null") + ",\n" + indent +
+           "\"deltas\": " + (solution ? Deltas(solution->First) : "null") + ",\n" + indent +
+           "\"steps\": " + ObjectList(steps, indent) + ",\n" + indent +
+           "\"unique\": " + (solution ? Bool(solution->Unique) : "null") + ",\n" + indent +
+           "\"alternative\": " + (other ? Rows(other->Amount) : "null") + "\n";
 }
 
 std::string Matches(const PlanCheck& check)
@@ -187,9 +186,9 @@ std::string Sums(const int64_t* sums, int count)
 std::string Reasons(const Verdict& verdict)
 {
     std::string text;
-    for (const auto& [holds, name] : {std::pair{verdict.occupiedCycle, "occupied_cycle"},
-                                      std::pair{verdict.degeneratePlan, "degenerate_plan"},
-                                      std::pair{verdict.dearCell, "dear_cell"}})
+    for (const auto& [holds, name] :
+         {std::pair{verdict.occupiedCycle, "occupied_cycle"}, std::pair{verdict.degeneratePlan, "degenerate_plan"},
+          std::pair{verdict.dearCell, "dear_cell"}})
         if (holds) text += (text.empty() ? "" : ", ") + Quoted(name);
     return "[" + text + "]";
 }
@@ -207,17 +206,39 @@ std::string JsonReport(const CalculationReport& report)
     const SolutionRecord& record = report.record;
     const Verdict& verdict = report.verdict;
     return "{\n"
-           "  \"problem\": " + JsonProblem(report.problem) + ",\n"
-           "  \"total\": " + IntToStr(report.total) + ",\n"
-           "  \"northwest\": " + Plan(record.NorthWestPlan.Amount, record.NorthWestCost) + ",\n"
-           "  \"shifts\": " + Shifts(record.Shifts) + ",\n"
-           "  \"passes\": " + IntToStr(record.Passes) + ",\n"
-           "  \"passes_without_shift\": " + IntToStr(record.PassesWithoutShift()) + ",\n"
-           "  \"final\": " + Plan(record.FinalPlan.Amount, record.FinalCost) + ",\n"
-           "  \"optimal\": " + (verdict.optimal ? "true" : "false") + ",\n"
-           "  \"optimum\": " + Plan(verdict.optimalPlan, verdict.optimalCost) + ",\n"
-           "  \"reasons\": " + Reasons(verdict) + ",\n"
-           "  \"potentials_check\": {\n" + PotentialsFields(&report.potentials, "    ") + "  }\n"
+           "  \"problem\": " +
+           JsonProblem(report.problem) +
+           ",\n"
+           "  \"total\": " +
+           IntToStr(report.total) +
+           ",\n"
+           "  \"northwest\": " +
+           Plan(record.NorthWestPlan.Amount, record.NorthWestCost) +
+           ",\n"
+           "  \"shifts\": " +
+           Shifts(record.Shifts) +
+           ",\n"
+           "  \"passes\": " +
+           IntToStr(record.Passes) +
+           ",\n"
+           "  \"passes_without_shift\": " +
+           IntToStr(record.PassesWithoutShift()) +
+           ",\n"
+           "  \"final\": " +
+           Plan(record.FinalPlan.Amount, record.FinalCost) +
+           ",\n"
+           "  \"optimal\": " +
+           (verdict.optimal ? "true" : "false") +
+           ",\n"
+           "  \"optimum\": " +
+           Plan(verdict.optimalPlan, verdict.optimalCost) +
+           ",\n"
+           "  \"reasons\": " +
+           Reasons(verdict) +
+           ",\n"
+           "  \"potentials_check\": {\n" +
+           PotentialsFields(&report.potentials, "    ") +
+           "  }\n"
            "}\n";
 }
 
@@ -225,24 +246,23 @@ std::string JsonCheck(const PlanCheck& check)
 {
     const char* const in = "    ";
     return "{\n"
-           "  \"problem\": " + JsonProblem(check.problem) + ",\n"
-           "  \"total\": " + IntToStr(check.total) + ",\n"
+           "  \"problem\": " +
+           JsonProblem(check.problem) +
+           ",\n"
+           "  \"total\": " +
+           IntToStr(check.total) +
+           ",\n"
            "  \"check\": {\n" +
-           in + "\"plan\": " + Rows(check.plan.Amount) + ",\n" +
-           in + "\"row_sums\": " + Sums(check.rowSums, 3) + ",\n" +
-           in + "\"column_sums\": " + Sums(check.columnSums, 4) + ",\n" +
-           in + "\"negative_cells\": " + NegativeCells(check) + ",\n" +
-           in + "\"feasible\": " + Bool(check.feasible) + ",\n" +
-           in + "\"cost\": " + IntToStr(check.cost) + ",\n" +
-           in + "\"occupied\": " + IntToStr(check.occupied) + ",\n" +
-           in + "\"basic\": " + Bool(check.Basic()) + ",\n" +
-           in + "\"cycle\": " + (check.cycle ? Path(*check.cycle) : "null") + ",\n" +
-           in + "\"degenerate\": " + Bool(check.Degenerate()) + ",\n" +
-           in + "\"matches\": " + Matches(check) + ",\n" +
-           in + "\"method_shifts\": " + IntToStr(int64_t(check.shifts)) + ",\n" +
-           in + "\"optimal\": " + Bool(check.Optimal()) + ",\n" +
-           in + "\"optimum\": " + IntToStr(check.optimalCost) + ",\n" +
-           PotentialsFields(check.potentials ? &*check.potentials : nullptr, in) +
+           in + "\"plan\": " + Rows(check.plan.Amount) + ",\n" + in + "\"row_sums\": " + Sums(check.rowSums, 3) +
+           ",\n" + in + "\"column_sums\": " + Sums(check.columnSums, 4) + ",\n" + in +
+           "\"negative_cells\": " + NegativeCells(check) + ",\n" + in + "\"feasible\": " + Bool(check.feasible) +
+           ",\n" + in + "\"cost\": " + IntToStr(check.cost) + ",\n" + in + "\"occupied\": " + IntToStr(check.occupied) +
+           ",\n" + in + "\"basic\": " + Bool(check.Basic()) + ",\n" + in +
+           "\"cycle\": " + (check.cycle ? Path(*check.cycle) : "null") + ",\n" + in +
+           "\"degenerate\": " + Bool(check.Degenerate()) + ",\n" + in + "\"matches\": " + Matches(check) + ",\n" + in +
+           "\"method_shifts\": " + IntToStr(int64_t(check.shifts)) + ",\n" + in +
+           "\"optimal\": " + Bool(check.Optimal()) + ",\n" + in + "\"optimum\": " + IntToStr(check.optimalCost) +
+           ",\n" + PotentialsFields(check.potentials ? &*check.potentials : nullptr, in) +
            "  }\n"
            "}\n";
 }

@@ -52,10 +52,10 @@ void FindMatch(PlanCheck& check)
         return;
     }
     const auto indexes = std::views::iota(size_t{0}, shifts);
-    const auto found = std::ranges::partition_point(
-        indexes, [&](size_t k) { return record.Shifts[k].CostAfter > check.cost; });
-    if (found != indexes.end() &&
-        record.Shifts[*found].CostAfter == check.cost && PlanAfterShifts(record, *found + 1) == check.plan) {
+    const auto found =
+        std::ranges::partition_point(indexes, [&](size_t k) { return record.Shifts[k].CostAfter > check.cost; });
+    if (found != indexes.end() && record.Shifts[*found].CostAfter == check.cost &&
+        PlanAfterShifts(record, *found + 1) == check.plan) {
         check.match = PlanCheck::Match::Shift;
         check.shift = *found + 1;
     } else if (check.Optimal()) {

@@ -90,8 +90,8 @@ void AddCostSum(Lines& lines, const PlanCheck& check)
 
 void AddStructure(Lines& lines, const PlanCheck& check)
 {
-    lines.push_back({"Занятых клеток: " + IntToStr(check.occupied) +
-                     " (у невырожденного опорного плана их 3 + 4 - 1 = 6)."});
+    lines.push_back(
+        {"Занятых клеток: " + IntToStr(check.occupied) + " (у невырожденного опорного плана их 3 + 4 - 1 = 6)."});
     if (check.cycle)
         AddParagraph(lines, "Занятые клетки образуют цикл " + CycleText(*check.cycle) +
                                 (check.feasible ? ": план не опорный." : "."));

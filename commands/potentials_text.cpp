@@ -69,15 +69,14 @@ void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable
     });
 }
 
-void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& margins,
-               const PotentialsSolution& solution)
+void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsSolution& solution)
 {
     AddText(lines, {
-        "Занятые клетки образуют цикл, поэтому план не опорный и потенциалов у него нет.",
-        "Сначала он делается опорным: по циклу занятых клеток сдвигается θ единиц в ту",
-        "сторону, где стоимость доставки не растёт (оценка цикла не больше 0), пока одна",
-        "из клеток со знаком «-» не освободится.",
-    });
+                       "Занятые клетки образуют цикл, поэтому план не опорный и потенциалов у него нет.",
+                       "Сначала он делается опорным: по циклу занятых клеток сдвигается θ единиц в ту",
+                       "сторону, где стоимость доставки не растёт (оценка цикла не больше 0), пока одна",
+                       "из клеток со знаком «-» не освободится.",
+                   });
     for (size_t k = 0; k < solution.Shifts.size(); ++k) {
         const CycleShift& shift = solution.Shifts[k];
         lines.push_back({""});
@@ -119,9 +118,11 @@ void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margin
     lines.push_back({""});
     const std::string head = "Шаг " + IntToStr(int64_t(number)) + ". ";
     if (step.ByBland)
-        AddParagraph(lines, head + "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
-                                   "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
-                                   "так шаги не зацикливаются): " + entering + " с оценкой " + delta + ".");
+        AddParagraph(lines, head +
+                                "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
+                                "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
+                                "так шаги не зацикливаются): " +
+                                entering + " с оценкой " + delta + ".");
     else
         AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta + ".");
     if (step.Theta == 0)
@@ -144,7 +145,8 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
                    const PotentialsSolution& solution)
 {
     const PotentialsTable& last = solution.Last();
-    const std::vector<std::string> zero = FreeCells(last, [](int64_t delta) { return delta == 0; }, false);
+    const std::vector<std::string> zero = FreeCells(
+        last, [](int64_t delta) { return delta == 0; }, false);
     const std::string cells = (zero.size() > 1 ? "клеток " : "клетки ") + ListText(zero);
     if (const std::optional<PlanTable> other = solution.OtherOptimum()) {
         AddParagraph(lines, "Оптимальный план не единственный: у свободной " + cells + " оценка 0, и те же " +
@@ -153,7 +155,8 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {
-        AddParagraph(lines, "Оценка 0 у свободной " + cells + ", но по " + (zero.size() > 1 ? "их циклам" : "её циклу") +
+        AddParagraph(lines, "Оценка 0 у свободной " + cells + ", но по " +
+                                (zero.size() > 1 ? "их циклам" : "её циклу") +
                                 " ничего не сдвигается (θ~=~0): другого плана той же стоимости нет, оптимальный "
                                 "план единственный.");
     }
@@ -182,12 +185,12 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
 {
     AddHeading(lines, "Проверка методом потенциалов");
     AddText(lines, {
-        "Потенциалы поставщиков ui и потребителей vj находятся из условий u1 = 0",
-        "и ui + vj = cij для каждой базисной клетки. Оценка свободной клетки",
-        "Δij = cij - (ui + vj) — на сколько изменится стоимость доставки, если ввести",
-        "в эту клетку единицу груза по её циклу. План оптимален, когда ни одна оценка",
-        "не отрицательна.",
-    });
+                       "Потенциалы поставщиков ui и потребителей vj находятся из условий u1 = 0",
+                       "и ui + vj = cij для каждой базисной клетки. Оценка свободной клетки",
+                       "Δij = cij - (ui + vj) — на сколько изменится стоимость доставки, если ввести",
+                       "в эту клетку единицу груза по её циклу. План оптимален, когда ни одна оценка",
+                       "не отрицательна.",
+                   });
     lines.push_back({""});
     if (!solution.Shifts.empty()) AddShifts(lines, layout, margins, solution);
     AddFirstTable(lines, layout, solution.First);
@@ -197,8 +200,8 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
         AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0) — это доказательство оптимальности: дешевле " +
                                 Money(last.Cost) + " доставить нельзя.");
     } else {
-        const std::vector<std::string> negative =
-            FreeCells(solution.First, [](int64_t delta) { return delta < 0; }, true);
+        const std::vector<std::string> negative = FreeCells(
+            solution.First, [](int64_t delta) { return delta < 0; }, true);
         const std::string estimates =
             (negative.size() > 1 ? "Отрицательные оценки: " : "Отрицательная оценка: ") + ListText(negative);
         // Steps that move nothing leave the cost; only a degenerate plan has them.
@@ -208,9 +211,9 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                                                       "ли он: сдвиг по циклу через нулевую поставку может ничего не "
                                                       "перенести (θ~=~0)."));
         AddText(lines, {
-            "Каждый шаг вводит в базис свободную клетку с наименьшей оценкой и выводит из",
-            "него клетку со знаком «-» на её цикле, поставка в которой наименьшая (θ).",
-        });
+                           "Каждый шаг вводит в базис свободную клетку с наименьшей оценкой и выводит из",
+                           "него клетку со знаком «-» на её цикле, поставка в которой наименьшая (θ).",
+                       });
         int64_t cost = solution.First.Cost;
         for (size_t k = 0; k < solution.Steps.size(); ++k) {
             AddStep(lines, layout, margins, solution.Steps[k], cost, k + 1);

@@ -18,8 +18,7 @@ int16_t Draw(int64_t n)
 
 void FillRandomExample(RandomExampleForm& form)
 {
-    for (State.CurRow = 1; State.CurRow < 13; ++State.CurRow)
-        form.SetBoxText(State.CurRow, IntToStr(Draw(9) + 1));
+    for (State.CurRow = 1; State.CurRow < 13; ++State.CurRow) form.SetBoxText(State.CurRow, IntToStr(Draw(9) + 1));
 
     // The total T, then two stocks and three needs below it; the last stock and
     // the last need take what is left, so both add up to T.

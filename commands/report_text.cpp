@@ -36,8 +36,8 @@ constexpr char CostAfterSpoken[] = "стоимость после";
 TableLayout MeasureTables(const CalculationReport& report)
 {
     TableLayout layout = ProblemLayout(report.problem, report.total);
-    for (const Table* table : {&report.record.NorthWestPlan.Amount, &report.record.FinalPlan.Amount,
-                               &report.verdict.optimalPlan})
+    for (const Table* table :
+         {&report.record.NorthWestPlan.Amount, &report.record.FinalPlan.Amount, &report.verdict.optimalPlan})
         layout.Fit(*table);
     FitPotentials(layout, report.potentials);
     return layout;
@@ -79,16 +79,16 @@ void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const
 {
     AddHeading(lines, "Сдвиги по циклам пересчёта");
     AddText(lines, {
-        "Каждый проход берёт свободную клетку с наименьшей стоимостью (меньше " + CostLimit + "),",
-        "ещё не проверенную после последнего сдвига, и ищет через неё цикл по занятым",
-        "клеткам с наименьшей оценкой. Оценка — изменение стоимости доставки при сдвиге",
-        "одной единицы по циклу. При отрицательной оценке по циклу сдвигается θ единиц:",
-        "наименьшая поставка в клетках со знаком «-», но не больше " + ThetaLimit + ".",
-    });
+                       "Каждый проход берёт свободную клетку с наименьшей стоимостью (меньше " + CostLimit + "),",
+                       "ещё не проверенную после последнего сдвига, и ищет через неё цикл по занятым",
+                       "клеткам с наименьшей оценкой. Оценка — изменение стоимости доставки при сдвиге",
+                       "одной единицы по циклу. При отрицательной оценке по циклу сдвигается θ единиц:",
+                       "наименьшая поставка в клетках со знаком «-», но не больше " + ThetaLimit + ".",
+                   });
     lines.push_back({""});
     if (record.Passes == 0)
-        lines.push_back({"Свободных клеток стоимостью меньше " + CostLimit +
-                         " нет: проходов не было, план не изменился."});
+        lines.push_back(
+            {"Свободных клеток стоимостью меньше " + CostLimit + " нет: проходов не было, план не изменился."});
     else if (record.Shifts.empty())
         lines.push_back({"Ни один проход не нашёл цикла с отрицательной оценкой: план не изменился."});
     else
@@ -99,8 +99,8 @@ void AddShiftsIntro(Lines& lines, const ReportText::ShiftColumns& columns, const
 void AddPasses(Lines& lines, const SolutionRecord& record)
 {
     lines.push_back({""});
-    lines.push_back({"Проходов: " + IntToStr(record.Passes) + ", из них со сдвигом: " +
-                     IntToStr(int64_t(record.Shifts.size())) + "."});
+    lines.push_back({"Проходов: " + IntToStr(record.Passes) +
+                     ", из них со сдвигом: " + IntToStr(int64_t(record.Shifts.size())) + "."});
     lines.push_back({"Проходов без сдвига (цикла с отрицательной оценкой не нашлось): " +
                      IntToStr(record.PassesWithoutShift()) + "."});
 }
@@ -110,41 +110,41 @@ void AddReasons(Lines& lines, const Verdict& verdict)
 {
     if (verdict.occupiedCycle)
         AddText(lines, {
-            "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",
-            "  циклы только от свободной клетки и такой цикл не проверяет; он остаётся,",
-            "  когда сдвиг ограничен " + ThetaLimit + " единицами и ни одна клетка не освобождается.",
-        });
+                           "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",
+                           "  циклы только от свободной клетки и такой цикл не проверяет; он остаётся,",
+                           "  когда сдвиг ограничен " + ThetaLimit + " единицами и ни одна клетка не освобождается.",
+                       });
     if (verdict.degeneratePlan)
         AddText(lines, {
-            "– план вырожденный: занятые клетки связывают не всех поставщиков и",
-            "  потребителей, и ни из одной свободной клетки стоимостью меньше " + CostLimit + " нет",
-            "  цикла по занятым клеткам с отрицательной оценкой, хотя более дешёвый план",
-            "  существует.",
-        });
+                           "– план вырожденный: занятые клетки связывают не всех поставщиков и",
+                           "  потребителей, и ни из одной свободной клетки стоимостью меньше " + CostLimit + " нет",
+                           "  цикла по занятым клеткам с отрицательной оценкой, хотя более дешёвый план",
+                           "  существует.",
+                       });
     if (verdict.dearCell)
         AddText(lines, {
-            "– до наименьшей стоимости можно дойти только через клетку стоимостью " + CostLimit,
-            "  или больше, а такие клетки метод в план не вводит.",
-        });
+                           "– до наименьшей стоимости можно дойти только через клетку стоимостью " + CostLimit,
+                           "  или больше, а такие клетки метод в план не вводит.",
+                       });
 }
 
 // The lines under "Вывод"; an optimal plan among them when `withPlan`.
-void AddVerdict(Lines& lines, const TableLayout& layout, const TableMargins& margins,
-                const CalculationReport& report, bool withPlan)
+void AddVerdict(Lines& lines, const TableLayout& layout, const TableMargins& margins, const CalculationReport& report,
+                bool withPlan)
 {
     const Verdict& verdict = report.verdict;
     if (verdict.optimal) {
         lines.push_back({"План оптимален: дешевле доставить нельзя."});
         return;
     }
-    lines.push_back({"План не оптимален: наименьшая стоимость доставки = " + IntToStr(verdict.optimalCost) + " " +
-                     Unit});
+    lines.push_back(
+        {"План не оптимален: наименьшая стоимость доставки = " + IntToStr(verdict.optimalCost) + " " + Unit});
     if (withPlan) {
         lines.push_back({"Например, при таком плане:"});
         AddTable(lines, layout, margins, verdict.optimalPlan, true);
     }
-    lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) +
-                     " " + Unit + " выше, потому что:"});
+    lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) + " " + Unit +
+                     " выше, потому что:"});
     AddReasons(lines, verdict);
 }
 
@@ -251,8 +251,7 @@ std::string VerdictTip(const CalculationReport& report)
 {
     const std::string how = "Ход решения — F2";
     if (report.verdict.optimal) return "План оптимален. " + how;
-    return "План не оптимален: наименьшая стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " +
-           how;
+    return "План не оптимален: наименьшая стоимость — " + IntToStr(report.verdict.optimalCost) + " " + Unit + " " + how;
 }
 
 namespace {

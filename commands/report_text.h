@@ -58,7 +58,7 @@ private:
     std::string ShiftLine(size_t shift) const;
 
     std::shared_ptr<const CalculationReport> report_;  // null for a plan's check
-    std::vector<ReportLine> head_, tail_;  // the lines before the shifts and after them
+    std::vector<ReportLine> head_, tail_;              // the lines before the shifts and after them
     ShiftColumns columns_{};
     size_t width_ = 0;
 };

@@ -19,7 +19,7 @@ struct DocumentSection {
 };
 
 struct Document {
-    std::string title;  // of the file: the HTML page's title, the PDF's
+    std::string title;                // of the file: the HTML page's title, the PDF's
     std::vector<ReportLine> opening;  // above the first section, on its page
     std::vector<DocumentSection> sections;
 };

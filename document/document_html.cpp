@@ -20,11 +20,20 @@ std::string Escaped(const std::string& text)
     std::string escaped;
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -57,12 +66,15 @@ double MonoSize(const Document& document, double lineWidth)
 std::string Style(double monoSize, bool forBrowsers)
 {
     return std::string("<style>\n"
-                       "body { font-family: \"") + SansFamily + "\", Arial, sans-serif; font-size: 11pt; }\n"
+                       "body { font-family: \"") +
+           SansFamily +
+           "\", Arial, sans-serif; font-size: 11pt; }\n"
            "h1 { font-size: x-large; margin-top: 0; margin-bottom: 8px; }\n"
            ".opening pre { margin-bottom: 24px; }\n"
            "h2 { font-size: medium; margin-top: 14px; margin-bottom: 4px; }\n"
-           "pre { font-family: \"" + MonoFamily + "\", \"Courier New\", monospace; font-size: " +
-           Points(monoSize) + "; margin-top: 0; margin-bottom: 0; }\n"
+           "pre { font-family: \"" +
+           MonoFamily + "\", \"Courier New\", monospace; font-size: " + Points(monoSize) +
+           "; margin-top: 0; margin-bottom: 0; }\n"
            "@page { size: A4; margin: 20mm; }\n"
            ".new-page { page-break-before: always; break-before: page; }\n" +
            (forBrowsers ? "@media screen {\n"

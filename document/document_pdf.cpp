@@ -14,7 +14,6 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-
 namespace {
 
 // Qt's PDF writer dates every file, in the information dictionary that opens
@@ -30,8 +29,7 @@ void RemoveCreationDate(QByteArray& pdf)
     const qsizetype table = pdf.lastIndexOf("\nxref\n0 ") + 8;
     const qsizetype entries = pdf.indexOf('\n', table) + 1;
     const qsizetype startxref = pdf.lastIndexOf("startxref\n") + 10;
-    if (at < 0 || end < 2 || table < 8 || entries < 1 || startxref < 10 || !(at < table && table < startxref))
-        return;
+    if (at < 0 || end < 2 || table < 8 || entries < 1 || startxref < 10 || !(at < table && table < startxref)) return;
     const qsizetype count = pdf.mid(table, entries - 1 - table).toLongLong();
     qsizetype digits = startxref;
     while (digits < pdf.size() && pdf[digits] >= '0' && pdf[digits] <= '9') ++digits;

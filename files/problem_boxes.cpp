@@ -32,8 +32,7 @@ std::optional<ProblemFile> ReadFromBoxes(CalculateForm& form)
 
     std::array<std::string, ProblemFile::PlanCells> texts;
     for (int cell = 0; cell < ProblemFile::PlanCells; ++cell) texts[cell] = form.BoxText(PlanBox(1, 1) + cell);
-    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }))
-        return problem;
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); })) return problem;
     auto& plan = problem.plan.emplace();
     for (int cell = 0; cell < ProblemFile::PlanCells; ++cell) {
         if (texts[cell].empty()) continue;

@@ -81,7 +81,8 @@ std::string Describe(const QJsonValue& value)
     case QJsonValue::String:
         if (value.toString().size() > ShownString) return "строка";
         // Quoted and escaped as JSON writes it: no control character reaches the message.
-        return "строка " + QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1).toStdString();
+        return "строка " +
+               QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1).toStdString();
     case QJsonValue::Bool:
         return value.toBool() ? "true" : "false";
     case QJsonValue::Null:
@@ -158,8 +159,8 @@ public:
 
 private:
     // An array of `count` items ("из 3 строк", "3 строки").
-    std::optional<QJsonArray> Array(const QJsonValue& value, const std::string& name, int count,
-                                    const char* itemsOf, const char* items)
+    std::optional<QJsonArray> Array(const QJsonValue& value, const std::string& name, int count, const char* itemsOf,
+                                    const char* items)
     {
         const std::string size = IntToStr(count);
         if (!value.isArray())
@@ -205,20 +206,16 @@ std::optional<ProblemFile> ReadDocument(const QJsonObject& root, std::string& er
     ProblemFile file;
     int16_t* numbers = file.numbers.data();
     const auto costs = reader.Required(fields, "costs", "problem.costs");
-    if (!costs || !reader.Rows(*costs, "problem.costs", "стоимость", numbers + CostBox(1, 1) - 1))
-        return std::nullopt;
+    if (!costs || !reader.Rows(*costs, "problem.costs", "стоимость", numbers + CostBox(1, 1) - 1)) return std::nullopt;
     const auto stocks = reader.Required(fields, "stocks", "problem.stocks");
     const auto stock = [](int k) { return "запас A" + IntToStr(k); };
-    if (!stocks || !reader.Numbers(*stocks, "problem.stocks", 3, stock, numbers + StockBox(1) - 1))
-        return std::nullopt;
+    if (!stocks || !reader.Numbers(*stocks, "problem.stocks", 3, stock, numbers + StockBox(1) - 1)) return std::nullopt;
     const auto needs = reader.Required(fields, "needs", "problem.needs");
     const auto need = [](int k) { return "потребность B" + IntToStr(k); };
-    if (!needs || !reader.Numbers(*needs, "problem.needs", 4, need, numbers + NeedBox(1) - 1))
-        return std::nullopt;
+    if (!needs || !reader.Numbers(*needs, "problem.needs", 4, need, numbers + NeedBox(1) - 1)) return std::nullopt;
 
     const QJsonValue plan = root.value("plan");
-    if (!plan.isUndefined() && !reader.Rows(plan, "plan", "поставка", file.plan.emplace().data()))
-        return std::nullopt;
+    if (!plan.isUndefined() && !reader.Rows(plan, "plan", "поставка", file.plan.emplace().data())) return std::nullopt;
     return file;
 }
 

@@ -25,7 +25,7 @@ class QString;
 struct ProblemFile {
     static constexpr int PlanCells = 12;
 
-    std::array<int16_t, InputBoxes> numbers{};          // box k at index k - 1
+    std::array<int16_t, InputBoxes> numbers{};           // box k at index k - 1
     std::optional<std::array<int16_t, PlanCells>> plan;  // box PlanBox(i, j) at CostBox(i, j) - 1; 0: empty
 
     bool operator==(const ProblemFile&) const = default;

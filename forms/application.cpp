@@ -62,8 +62,7 @@ private:
     static void GiveOut()
     {
         for (const Held& message : held_)
-            previous_(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
-                      message.text);
+            previous_(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
         held_.clear();
     }
 
@@ -127,8 +126,7 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const Exception& e)
 {
-    QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(e.Message),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(e.Message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -21,8 +21,8 @@ bool TButton::event(QEvent* event)
 {
     if (!IsEnterKey(event)) return QPushButton::event(event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers() & ~Qt::KeypadModifier, " ",
-                    key->isAutoRepeat(), key->count());
+    QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers() & ~Qt::KeypadModifier, " ", key->isAutoRepeat(),
+                    key->count());
     const bool handled = QPushButton::event(&space);
     event->setAccepted(space.isAccepted());
     return handled;

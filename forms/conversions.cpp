@@ -4,7 +4,10 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int HexDigit(char c)
 {
@@ -19,8 +22,7 @@ size_t HexPrefixLength(const std::string& text, size_t pos)
 {
     const char c = text[pos];
     if (c == '$' || c == 'x' || c == 'X') return 1;
-    const bool zeroX = c == '0' && pos + 1 < text.size() &&
-                       (text[pos + 1] == 'x' || text[pos + 1] == 'X');
+    const bool zeroX = c == '0' && pos + 1 < text.size() && (text[pos + 1] == 'x' || text[pos + 1] == 'X');
     return zeroX ? 2 : 0;
 }
 

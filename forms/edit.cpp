@@ -69,8 +69,7 @@ void TEdit::focusInEvent(QFocusEvent* event)
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        setCursorPosition(0);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
     Fit();
 }
 
@@ -138,8 +137,7 @@ bool TEdit::InRoom(const QRectF& area) const
 {
     if (!QRectF(Contents()).contains(area)) return false;
     for (const QWidget* control : inFront_)
-        if (control && !control->isHidden() && area.intersects(control->geometry().translated(-pos())))
-            return false;
+        if (control && !control->isHidden() && area.intersects(control->geometry().translated(-pos()))) return false;
     return true;
 }
 

@@ -124,8 +124,7 @@ QAccessibleInterface* FormAccessible(const QString&, QObject* object)
 }  // namespace
 
 TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
-    : canvas_(std::make_unique<TCanvas>(this)),
-      Canvas(canvas_.get())
+    : canvas_(std::make_unique<TCanvas>(this)), Canvas(canvas_.get())
 {
     [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
     // The native window first: the window manager, asked for the frame as
@@ -182,9 +181,8 @@ QWidget* TForm::Components(int index) const
 QWidget* TForm::FindComponent(const std::string& name) const
 {
     if (name.empty()) return nullptr;
-    const auto found = std::find_if(components_.begin(), components_.end(), [&](const QWidget* c) {
-        return SameName(c->objectName(), name);
-    });
+    const auto found = std::find_if(components_.begin(), components_.end(),
+                                    [&](const QWidget* c) { return SameName(c->objectName(), name); });
     return found != components_.end() ? *found : nullptr;
 }
 
@@ -231,8 +229,8 @@ void TForm::ApplyColours(QWidget* widget, const QPalette& source)
     }
     // The form's own WindowText is the colour its controls start from.
     if (widget != this)
-        own.setColor(TextRole(widget), ReadableOn(background, source.color(QPalette::WindowText),
-                                                  source.color(backdrop.text)));
+        own.setColor(TextRole(widget),
+                     ReadableOn(background, source.color(QPalette::WindowText), source.color(backdrop.text)));
     widget->setPalette(own);
 }
 
@@ -253,9 +251,8 @@ QColor TForm::LineColour() const
 void TForm::BindEvents(const QMetaObject& handlers, QWidget* widget)
 {
     static const std::pair<const char*, Event> Events[] = {
-        {"OnClick", Event::Click},           {"OnDblClick", Event::DblClick},
-        {"OnMouseEnter", Event::MouseEnter}, {"OnMouseLeave", Event::MouseLeave},
-        {"OnEnter", Event::Enter},           {"OnResize", Event::Resize},
+        {"OnClick", Event::Click},           {"OnDblClick", Event::DblClick}, {"OnMouseEnter", Event::MouseEnter},
+        {"OnMouseLeave", Event::MouseLeave}, {"OnEnter", Event::Enter},       {"OnResize", Event::Resize},
     };
     for (const QByteArray& property : widget->dynamicPropertyNames()) {
         const auto known = [&](const auto& entry) { return property == entry.first; };
@@ -333,7 +330,6 @@ void TForm::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     Canvas->Paint(painter, event->rect(), LineColour());
 }
-
 
 void TForm::resizeEvent(QResizeEvent* event)
 {

@@ -101,10 +101,10 @@ private:
     QPoint scrolled_;
     bool colouring_ = false;
     bool loading_ = false;  // while the description builds the controls
-    QRect outer_;  // the stored position and size, frame included
+    QRect outer_;           // the stored position and size, frame included
     // Unknown until shown; Expected while the window manager has yet to
     // report the frame around the mapped window; Known once it has.
     enum class Frame { Unknown, Expected, Known } frame_ = Frame::Unknown;
-    QMargins fitted_;  // the frame that the client size allows for
+    QMargins fitted_;          // the frame that the client size allows for
     bool frameAsked_ = false;  // of the window manager, before the window is mapped
 };

@@ -3,12 +3,10 @@
 #include <QEventLoop>
 #include <QMessageBox>
 
-void MessageBoxA(std::nullptr_t, const std::string& text, const std::string& caption,
-                 unsigned type)
+void MessageBoxA(std::nullptr_t, const std::string& text, const std::string& caption, unsigned type)
 {
     const QMessageBox::Icon icon = (type & MB_ICONERROR) ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
 

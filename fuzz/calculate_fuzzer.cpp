@@ -27,8 +27,7 @@ namespace {
 
 void Check(bool condition)
 {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 class RecordingForm : public CalculateForm {
@@ -80,14 +79,12 @@ void CheckReport(const CalculationReport& report, int64_t cost)
 
 // The message that the command must give for these texts, or nullopt when it
 // must solve the problem.
-std::optional<std::string_view> ExpectedMessage(const RecordingForm& form,
-                                                std::array<int64_t, 20>& values)
+std::optional<std::string_view> ExpectedMessage(const RecordingForm& form, std::array<int64_t, 20>& values)
 {
     for (int box = 1; box <= InputBoxes; ++box) {
         if (form.boxes[box].empty()) return EmptyBoxMessage;
         const auto value = model::StrToInt(form.boxes[box]);
-        if (!value)
-            return model::HasIntegerSyntax(form.boxes[box]) ? OutOfRangeMessage : InvalidCharacterMessage;
+        if (!value) return model::HasIntegerSyntax(form.boxes[box]) ? OutOfRangeMessage : InvalidCharacterMessage;
         if (*value < -32768 || *value > 32767) return OutOfRangeMessage;
         values[box] = *value;
     }

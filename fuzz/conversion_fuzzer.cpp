@@ -13,22 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t value = 12345;
     const bool accepted = TryStrToInt(text, value);
     const auto expected = model::StrToInt(text);
-    if (accepted != expected.has_value())
-        std::abort();
-    if (accepted && value != *expected)
-        std::abort();
+    if (accepted != expected.has_value()) std::abort();
+    if (accepted && value != *expected) std::abort();
     if (accepted && TryStrToInt(IntToStr(value), value) && value != *expected)
         std::abort();  // the decimal text of a value must read back as that value
 
     // An integer text too large for 32 bits is told apart from no integer text.
     int32_t untouched = 12345;
     const IntegerText kind = ReadInteger(text, untouched);
-    const IntegerText expectedKind = expected ? IntegerText::Valid
+    const IntegerText expectedKind = expected                        ? IntegerText::Valid
                                      : model::HasIntegerSyntax(text) ? IntegerText::OutOfRange
-                                                                      : IntegerText::Invalid;
-    if (kind != expectedKind)
-        std::abort();
-    if (kind != IntegerText::Valid && untouched != 12345)
-        std::abort();
+                                                                     : IntegerText::Invalid;
+    if (kind != expectedKind) std::abort();
+    if (kind != IntegerText::Valid && untouched != 12345) std::abort();
     return 0;
 }

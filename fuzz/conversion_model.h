@@ -9,7 +9,10 @@
 // The fuzz target holds the two side by side: any disagreement is a fault.
 namespace model {
 
-inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 inline int HexDigitValue(char c)
 {
@@ -24,8 +27,7 @@ inline int HexDigitValue(char c)
 inline std::optional<std::string_view> HexDigitsAfterPrefix(std::string_view text)
 {
     if (text.starts_with("0x") || text.starts_with("0X")) return text.substr(2);
-    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X'))
-        return text.substr(1);
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) return text.substr(1);
     return std::nullopt;
 }
 

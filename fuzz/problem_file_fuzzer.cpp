@@ -17,8 +17,7 @@ namespace {
 
 void Check(bool condition)
 {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 bool IsUtf8(const std::string& text)

@@ -7,8 +7,7 @@ CellSet CellSet::All()
 {
     CellSet all;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            all.contains[i][j] = true;
+        for (int j = 1; j <= 4; ++j) all.contains[i][j] = true;
     return all;
 }
 
@@ -51,15 +50,13 @@ std::optional<Optimum> Solve(const Problem& problem, const CellSet& cells, Force
 
     lemon::NetworkSimplex<Graph, int64_t, int64_t> simplex(graph);
     simplex.supplyMap(supply).costMap(cost).lowerMap(lower);
-    if (simplex.run() != decltype(simplex)::OPTIMAL)
-        return std::nullopt;
+    if (simplex.run() != decltype(simplex)::OPTIMAL) return std::nullopt;
 
     Optimum best;
     best.cost = simplex.totalCost();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (cells.contains[i][j])
-                best.plan[i][j] = static_cast<int16_t>(simplex.flow(arc[i][j]));
+            if (cells.contains[i][j]) best.plan[i][j] = static_cast<int16_t>(simplex.flow(arc[i][j]));
     return best;
 }
 

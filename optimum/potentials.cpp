@@ -25,8 +25,7 @@ public:
 private:
     int Root(int node)
     {
-        while (parent_[node] != node)
-            node = parent_[node];
+        while (parent_[node] != node) node = parent_[node];
         return node;
     }
 
@@ -43,19 +42,15 @@ bool Feasible(const Problem& problem, const PlanTable& plan)
     for (int i = 1; i <= 3; ++i) {
         int64_t row = 0;
         for (int j = 1; j <= 4; ++j) {
-            if (plan.Amount[i][j] < 0)
-                return false;
+            if (plan.Amount[i][j] < 0) return false;
             row += plan.Amount[i][j];
         }
-        if (row != problem.Supply[i])
-            return false;
+        if (row != problem.Supply[i]) return false;
     }
     for (int j = 1; j <= 4; ++j) {
         int64_t column = 0;
-        for (int i = 1; i <= 3; ++i)
-            column += plan.Amount[i][j];
-        if (column != problem.Demand[j])
-            return false;
+        for (int i = 1; i <= 3; ++i) column += plan.Amount[i][j];
+        if (column != problem.Demand[j]) return false;
     }
     return true;
 }
@@ -64,8 +59,7 @@ int16_t LeastMinusAmount(const CyclePath& path, const PlanTable& plan)
 {
     const auto cells = path.Cells();
     int16_t least = INT16_MAX;
-    for (int k = 1; k < path.Length(); k += 2)
-        least = std::min(least, plan.Amount[cells[k].row][cells[k].column]);
+    for (int k = 1; k < path.Length(); k += 2) least = std::min(least, plan.Amount[cells[k].row][cells[k].column]);
     return least;
 }
 
@@ -102,8 +96,7 @@ std::optional<CycleShift> CheapestOccupiedCycle(const Problem& problem, const Pl
             ForEachCyclePath(a, b, problem.Cost, [&](const CyclePath& path, int64_t gain) {
                 const auto cells = path.Cells();
                 for (int k = 0; k < path.Length(); ++k)
-                    if (plan.Amount[cells[k].row][cells[k].column] == 0)
-                        return;
+                    if (plan.Amount[cells[k].row][cells[k].column] == 0) return;
                 if (!best || gain < best->Gain) {
                     best.emplace();
                     best->Path = path;
@@ -135,8 +128,7 @@ void FindPotentials(const Problem& problem, PotentialsTable& table)
     for (int known = 1; known < 7;)
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 4; ++j) {
-                if (!table.Basic[i][j] || knownU[i] == knownV[j])
-                    continue;
+                if (!table.Basic[i][j] || knownU[i] == knownV[j]) continue;
                 if (knownU[i])
                     table.V[j] = problem.Cost[i][j] - table.U[i];
                 else
@@ -155,8 +147,7 @@ PotentialsTable MakeTable(const Problem& problem, const PlanTable& plan, const b
     FindPotentials(problem, table);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (!basic[i][j])
-                table.Delta[i][j] = problem.Cost[i][j] - (table.U[i] + table.V[j]);
+            if (!basic[i][j]) table.Delta[i][j] = problem.Cost[i][j] - (table.U[i] + table.V[j]);
     return table;
 }
 
@@ -176,8 +167,7 @@ PotentialsTable TableOfBasicPlan(const Problem& problem, const PlanTable& plan)
     std::stable_sort(free.begin(), free.end(), [&problem](PlanCell a, PlanCell b) {
         return problem.Cost[a.Row][a.Column] < problem.Cost[b.Row][b.Column];
     });
-    for (const PlanCell cell : free)
-        basic[cell.Row][cell.Column] = parts.Join(cell.Row, cell.Column);
+    for (const PlanCell cell : free) basic[cell.Row][cell.Column] = parts.Join(cell.Row, cell.Column);
     return MakeTable(problem, plan, basic);
 }
 
@@ -188,8 +178,7 @@ CyclePath BasisCycle(const Problem& problem, const PotentialsTable& table, PlanC
     ForEachCyclePath(entering.Row, entering.Column, problem.Cost, [&](const CyclePath& path, int64_t) {
         const auto cells = path.Cells();
         for (int k = 1; k < path.Length(); ++k)
-            if (!table.Basic[cells[k].row][cells[k].column])
-                return;
+            if (!table.Basic[cells[k].row][cells[k].column]) return;
         cycle = path;
     });
     return cycle.value();
@@ -203,10 +192,8 @@ PlanCell EnteringCell(const PotentialsTable& table, bool byBland)
     int64_t least = 0;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
-            if (table.Delta[i][j] >= least)
-                continue;
-            if (byBland)
-                return {i, j};
+            if (table.Delta[i][j] >= least) continue;
+            if (byBland) return {i, j};
             entering = {i, j};
             least = table.Delta[i][j];
         }
@@ -245,8 +232,7 @@ void DecideUniqueness(const Problem& problem, PotentialsSolution& solution)
     const PotentialsTable& last = solution.Last();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
-            if (last.Basic[i][j] || last.Delta[i][j] != 0)
-                continue;
+            if (last.Basic[i][j] || last.Delta[i][j] != 0) continue;
             const std::optional<Optimum> other = FindOptimumUsing(problem, i, j);
             if (other && other->cost == last.Cost) {
                 solution.Unique = false;
@@ -265,8 +251,7 @@ std::array<PlanCell, 6> PotentialsTable::BasisCells() const
     auto next = cells.begin();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (Basic[i][j])
-                *next++ = {i, j};
+            if (Basic[i][j]) *next++ = {i, j};
     return cells;
 }
 
@@ -274,8 +259,7 @@ bool PotentialsTable::Optimal() const
 {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (Delta[i][j] < 0)
-                return false;
+            if (Delta[i][j] < 0) return false;
     return true;
 }
 
@@ -283,15 +267,13 @@ std::optional<PlanTable> PotentialsSolution::OtherOptimum() const
 {
     // The alternative differs from the last plan; when it is the plan checked,
     // that plan was optimal yet not basic, and the last plan differs from it.
-    if (!Alternative || !(*Alternative == Start))
-        return Alternative;
+    if (!Alternative || !(*Alternative == Start)) return Alternative;
     return Last().Plan;
 }
 
 std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, const PlanTable& plan)
 {
-    if (!Feasible(problem, plan))
-        return std::nullopt;
+    if (!Feasible(problem, plan)) return std::nullopt;
     PotentialsSolution solution;
     solution.Start = plan;
     solution.StartCost = PlanCost(plan.Amount, problem.Cost);
@@ -302,8 +284,7 @@ std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, cons
     // the steps never come back to a basis (see PotentialsStep::ByBland).
     while (!solution.Last().Optimal()) {
         PotentialsStep step = StepFrom(problem, solution.Last(), false);
-        if (step.Theta == 0)
-            step = StepFrom(problem, solution.Last(), true);
+        if (step.Theta == 0) step = StepFrom(problem, solution.Last(), true);
         solution.Steps.push_back(step);
     }
     DecideUniqueness(problem, solution);

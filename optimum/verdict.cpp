@@ -30,10 +30,8 @@ Verdict JudgePlan(const Problem& problem, const int16_t (&plan)[4][5])
     verdict.optimalCost = best.cost;
     const auto& shown = verdict.optimal ? plan : best.plan;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            verdict.optimalPlan[i][j] = shown[i][j];
-    if (verdict.optimal)
-        return verdict;
+        for (int j = 1; j <= 4; ++j) verdict.optimalPlan[i][j] = shown[i][j];
+    if (verdict.optimal) return verdict;
 
     const int64_t overOccupied = CostOver(problem, occupied);
     const int64_t overUsable = CostOver(problem, usable);

@@ -67,13 +67,11 @@ private:
         const std::string& option = arguments_[next_];
         SheetSettings& settings = invocation_.settings;
         if (option == "--seed")
-            Take(option, "нужно число от 0 до 4294967295", [&](const std::string& v) {
-                return Store(ReadNumber<uint32_t>(v, 0, UINT32_MAX), settings.seed);
-            });
+            Take(option, "нужно число от 0 до 4294967295",
+                 [&](const std::string& v) { return Store(ReadNumber<uint32_t>(v, 0, UINT32_MAX), settings.seed); });
         else if (option == "--count")
-            Take(option, "нужно число вариантов от 1 до " + std::to_string(MaxVariants), [&](const std::string& v) {
-                return Store(ReadNumber<int>(v, 1, MaxVariants), settings.count);
-            });
+            Take(option, "нужно число вариантов от 1 до " + std::to_string(MaxVariants),
+                 [&](const std::string& v) { return Store(ReadNumber<int>(v, 1, MaxVariants), settings.count); });
         else if (option == "--costs")
             Take(option, "нужен диапазон A..B",
                  [&](const std::string& v) { return Store(ReadRange(v), settings.costs); });
@@ -81,9 +79,8 @@ private:
             Take(option, "нужен диапазон A..B",
                  [&](const std::string& v) { return Store(ReadRange(v), settings.amounts); });
         else if (option == "--step")
-            Take(option, "нужен шаг от 1 до 32767", [&](const std::string& v) {
-                return Store(ReadNumber<int>(v, 1, INT16_MAX), settings.step);
-            });
+            Take(option, "нужен шаг от 1 до 32767",
+                 [&](const std::string& v) { return Store(ReadNumber<int>(v, 1, INT16_MAX), settings.step); });
         else if (option == "--filter")
             Take(option, "нужен фильтр (их список — в transport-sheet --help)", [&](const std::string& v) {
                 const std::optional<Filter> filter = ParseFilter(v);
@@ -141,9 +138,9 @@ std::string RangeText(NumberRange range)
 
 std::optional<SheetInvocation> ParseSheetCommandLine(const std::vector<std::string>& arguments, std::string& error)
 {
-    for (const auto& [option, action] : {std::pair{"--help", SheetInvocation::Action::Help},
-                                         std::pair{"-h", SheetInvocation::Action::Help},
-                                         std::pair{"--version", SheetInvocation::Action::Version}})
+    for (const auto& [option, action] :
+         {std::pair{"--help", SheetInvocation::Action::Help}, std::pair{"-h", SheetInvocation::Action::Help},
+          std::pair{"--version", SheetInvocation::Action::Version}})
         if (std::find(arguments.begin(), arguments.end(), option) != arguments.end()) {
             SheetInvocation invocation;
             invocation.action = action;

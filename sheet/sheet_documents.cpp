@@ -79,8 +79,7 @@ template <typename Object>
 std::string JsonArray(const std::vector<Variant>& variants, Object object)
 {
     std::string json = "[";
-    for (size_t k = 0; k < variants.size(); ++k)
-        json += (k > 0 ? ",\n  " : "\n  ") + object(k, variants[k]);
+    for (size_t k = 0; k < variants.size(); ++k) json += (k > 0 ? ",\n  " : "\n  ") + object(k, variants[k]);
     return json + "\n]\n";
 }
 

@@ -42,10 +42,14 @@ Files Render(const SheetInvocation& invocation, const std::vector<Variant>& vari
     const Document sheet = SheetDocument(variants);
     const Document key = KeyDocument(variants, SheetCommand(invocation));
     switch (invocation.format) {
-    case Format::Text: return {Bytes(DocumentText(sheet)), Bytes(DocumentText(key))};
-    case Format::Html: return {Bytes(DocumentHtml(sheet)), Bytes(DocumentHtml(key))};
-    case Format::Pdf: return {DocumentPdf(sheet), DocumentPdf(key)};
-    case Format::Json: return {Bytes(SheetJson(variants)), Bytes(KeyJson(variants))};
+    case Format::Text:
+        return {Bytes(DocumentText(sheet)), Bytes(DocumentText(key))};
+    case Format::Html:
+        return {Bytes(DocumentHtml(sheet)), Bytes(DocumentHtml(key))};
+    case Format::Pdf:
+        return {DocumentPdf(sheet), DocumentPdf(key)};
+    case Format::Json:
+        return {Bytes(SheetJson(variants)), Bytes(KeyJson(variants))};
     }
     return {};
 }

@@ -18,10 +18,14 @@ struct FilterNaming {
 };
 
 constexpr FilterNaming FilterNames[] = {
-    {Filter::Kind::DegenerateStart, "degenerate-start"}, {Filter::Kind::RegularStart, "regular-start"},
-    {Filter::Kind::MethodOptimal, "method-optimal"},     {Filter::Kind::MethodNotOptimal, "method-not-optimal"},
-    {Filter::Kind::UniqueOptimum, "unique-optimum"},     {Filter::Kind::SeveralOptima, "several-optima"},
-    {Filter::Kind::MinSteps, "min-steps"},               {Filter::Kind::MaxSteps, "max-steps"},
+    {Filter::Kind::DegenerateStart, "degenerate-start"},
+    {Filter::Kind::RegularStart, "regular-start"},
+    {Filter::Kind::MethodOptimal, "method-optimal"},
+    {Filter::Kind::MethodNotOptimal, "method-not-optimal"},
+    {Filter::Kind::UniqueOptimum, "unique-optimum"},
+    {Filter::Kind::SeveralOptima, "several-optima"},
+    {Filter::Kind::MinSteps, "min-steps"},
+    {Filter::Kind::MaxSteps, "max-steps"},
 };
 
 bool CountsSteps(Filter::Kind kind)
@@ -116,8 +120,7 @@ std::string Names(const std::vector<Filter>& filters)
 
 // Why the last MaxFailedDraws draws gave nothing: the filters that none of
 // them passed, or the filters together, or only variants taken already.
-std::string SearchError(const std::vector<Filter>& filters, const std::vector<int>& passed, int passedAll,
-                        size_t found)
+std::string SearchError(const std::vector<Filter>& filters, const std::vector<int>& passed, int passedAll, size_t found)
 {
     const std::string draws = "ни одна из " + std::to_string(MaxFailedDraws) + " задач подряд не прошла ";
     std::vector<Filter> never;
@@ -126,8 +129,8 @@ std::string SearchError(const std::vector<Filter>& filters, const std::vector<in
     if (!never.empty()) return draws + (never.size() == 1 ? "фильтр " : "фильтры ") + Names(never);
     if (passedAll == 0) return draws + "все фильтры сразу: " + Names(filters);
     return "из " + std::to_string(MaxFailedDraws) + " задач подряд ни одна не дала нового варианта; разных " +
-           "вариантов в этих диапазонах" + (filters.empty() ? "" : " с этими фильтрами") + " найдено: " +
-           std::to_string(found);
+           "вариантов в этих диапазонах" + (filters.empty() ? "" : " с этими фильтрами") +
+           " найдено: " + std::to_string(found);
 }
 
 }  // namespace
@@ -175,9 +178,9 @@ std::string RangeError(const SheetSettings& settings)
     const std::string amountsAndStep = Range("--amounts", amounts) + " --step " + std::to_string(settings.step);
     if (levels.low > levels.high) return amountsAndStep + ": в диапазоне нет чисел, кратных шагу";
     if (4 * levels.low > 3 * levels.high)
-        return amountsAndStep + ": 3 запаса дают в сумме не больше " +
-               std::to_string(3 * levels.high * settings.step) + ", а 4 потребности не меньше " +
-               std::to_string(4 * levels.low * settings.step) + ", суммы не могут совпасть";
+        return amountsAndStep + ": 3 запаса дают в сумме не больше " + std::to_string(3 * levels.high * settings.step) +
+               ", а 4 потребности не меньше " + std::to_string(4 * levels.low * settings.step) +
+               ", суммы не могут совпасть";
     return {};
 }
 
@@ -200,14 +203,22 @@ bool Meets(const Variant& variant, const Filter& filter)
 {
     const size_t steps = variant.potentials.Steps.size();
     switch (filter.kind) {
-    case Filter::Kind::DegenerateStart: return OccupiedCells(variant.report->record.NorthWestPlan) < 6;
-    case Filter::Kind::RegularStart: return OccupiedCells(variant.report->record.NorthWestPlan) >= 6;
-    case Filter::Kind::MethodOptimal: return variant.report->verdict.optimal;
-    case Filter::Kind::MethodNotOptimal: return !variant.report->verdict.optimal;
-    case Filter::Kind::UniqueOptimum: return variant.potentials.Unique;
-    case Filter::Kind::SeveralOptima: return !variant.potentials.Unique;
-    case Filter::Kind::MinSteps: return steps >= size_t(filter.steps);
-    case Filter::Kind::MaxSteps: return steps <= size_t(filter.steps);
+    case Filter::Kind::DegenerateStart:
+        return OccupiedCells(variant.report->record.NorthWestPlan) < 6;
+    case Filter::Kind::RegularStart:
+        return OccupiedCells(variant.report->record.NorthWestPlan) >= 6;
+    case Filter::Kind::MethodOptimal:
+        return variant.report->verdict.optimal;
+    case Filter::Kind::MethodNotOptimal:
+        return !variant.report->verdict.optimal;
+    case Filter::Kind::UniqueOptimum:
+        return variant.potentials.Unique;
+    case Filter::Kind::SeveralOptima:
+        return !variant.potentials.Unique;
+    case Filter::Kind::MinSteps:
+        return steps >= size_t(filter.steps);
+    case Filter::Kind::MaxSteps:
+        return steps <= size_t(filter.steps);
     }
     return false;
 }

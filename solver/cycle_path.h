@@ -50,10 +50,8 @@ public:
     std::array<int16_t, 6> Steps() const
     {
         const int a = Row(), b = Column(), r1 = Field(2), c2 = Field(3), r3 = Field(4), c4 = Field(5);
-        if (Length() == 4)
-            return {int16_t(r1 - a), int16_t(c2 - b), int16_t(a - r1), int16_t(b - c2), -2, -3};
-        return {int16_t(r1 - a), int16_t(c2 - b), int16_t(r3 - r1),
-                int16_t(c4 - c2), int16_t(a - r3), int16_t(b - c4)};
+        if (Length() == 4) return {int16_t(r1 - a), int16_t(c2 - b), int16_t(a - r1), int16_t(b - c2), -2, -3};
+        return {int16_t(r1 - a), int16_t(c2 - b), int16_t(r3 - r1), int16_t(c4 - c2), int16_t(a - r3), int16_t(b - c4)};
     }
 
     bool operator==(const CyclePath&) const = default;
@@ -92,20 +90,17 @@ void ForEachCyclePath(int a, int b, const int16_t (&cost)[4][5], Visit visit)
 {
     for (int r1 = 1; r1 <= 3; ++r1)
         for (int c2 = 1; c2 <= 4; ++c2) {
-            if (r1 == a || c2 == b)
-                continue;
+            if (r1 == a || c2 == b) continue;
             const int64_t second = int64_t(cost[a][b]) - cost[r1][b] + cost[r1][c2];
             for (int r3 = 1; r3 <= 3; ++r3) {
-                if (r3 == r1)
-                    continue;
+                if (r3 == r1) continue;
                 const int64_t third = second - cost[r3][c2];
                 if (r3 == a) {
                     visit(CyclePath(a, b, r1, c2, a, 0), third);
                     continue;
                 }
                 for (int c4 = 1; c4 <= 4; ++c4)
-                    if (c4 != c2 && c4 != b)
-                        visit(CyclePath(a, b, r1, c2, r3, c4), third + cost[r3][c4] - cost[a][c4]);
+                    if (c4 != c2 && c4 != b) visit(CyclePath(a, b, r1, c2, r3, c4), third + cost[r3][c4] - cost[a][c4]);
             }
         }
 }

@@ -10,8 +10,7 @@ int ChooseEnteringCell()
                 State.CurRow = i;
                 State.CurCol = j;
             }
-    if (State.MinCost == EnteringCostLimit)
-        return NoCandidateLeft;
+    if (State.MinCost == EnteringCostLimit) return NoCandidateLeft;
     State.Tried[State.CurRow][State.CurCol] = 1;
     return CellChosen;
 }
@@ -44,8 +43,7 @@ void KeepIfBest()
 // Walks the path of StepCounter[1..6] from the entering cell (a, b).
 void TestPath(int a, int b)
 {
-    for (int k = 1; k <= 6; ++k)
-        State.StepVector[k] = State.StepCounter[k];
+    for (int k = 1; k <= 6; ++k) State.StepVector[k] = State.StepCounter[k];
     ClearVisited();
     State.CurRow = a;
     State.CurCol = b;
@@ -56,14 +54,12 @@ void TestPath(int a, int b)
     while (State.StepIndex < 7) {
         State.CurRow += State.StepVector[State.StepIndex];
         ++State.StepIndex;
-        if (State.CurRow < 1 || State.CurRow > 3 || !OnPathCell(State.CurRow, State.CurCol))
-            return;
+        if (State.CurRow < 1 || State.CurRow > 3 || !OnPathCell(State.CurRow, State.CurCol)) return;
         State.PathSum -= State.Cost[State.CurRow][State.CurCol];
         State.Visited[State.CurRow][State.CurCol] = 1;
 
         State.CurCol += State.StepVector[State.StepIndex];
-        if (State.CurCol < 1 || State.CurCol > 4 || !OnPathCell(State.CurRow, State.CurCol))
-            return;
+        if (State.CurCol < 1 || State.CurCol > 4 || !OnPathCell(State.CurRow, State.CurCol)) return;
         State.PathSum += State.Cost[State.CurRow][State.CurCol];
         State.Visited[State.CurRow][State.CurCol] = 1;
 
@@ -82,8 +78,7 @@ void RunStepLoops(int level, int a, int b)
 {
     const int16_t largest = level % 2 == 1 ? 2 : 3;
     for (State.StepCounter[level] = -largest; State.StepCounter[level] <= largest; ++State.StepCounter[level]) {
-        if (State.StepCounter[level] == 0)
-            continue;
+        if (State.StepCounter[level] == 0) continue;
         if (level == 6)
             TestPath(a, b);
         else

@@ -5,30 +5,22 @@
 #include <numeric>
 
 ImproveEngine::ImproveEngine(SolutionRecord* record)
-    : record_(record),
-      curRow_(State.CurRow),
-      curCol_(State.CurCol),
-      minCost_(State.MinCost),
-      bestGain_(State.BestGain)
+    : record_(record), curRow_(State.CurRow), curCol_(State.CurCol), minCost_(State.MinCost), bestGain_(State.BestGain)
 {
     // Cost order, ties in row order, as ChooseEnteringCell's strict comparison takes them.
     std::array<uint8_t, Cells> byCost;
     std::iota(byCost.begin(), byCost.end(), 0);
     auto costAt = [](int index) { return State.Cost[1 + index / 4][1 + index % 4]; };
-    std::sort(byCost.begin(), byCost.end(), [&](int x, int y) {
-        return costAt(x) != costAt(y) ? costAt(x) < costAt(y) : x < y;
-    });
+    std::sort(byCost.begin(), byCost.end(),
+              [&](int x, int y) { return costAt(x) != costAt(y) ? costAt(x) < costAt(y) : x < y; });
     for (int k = 0; k < Cells; ++k) {
         row_[k] = uint8_t(1 + byCost[k] / 4);
         column_[k] = uint8_t(1 + byCost[k] % 4);
         costOf_[k] = State.Cost[row_[k]][column_[k]];
         amount_[k] = State.Plan[row_[k]][column_[k]];
-        if (costOf_[k] < EnteringCostLimit)
-            candidates_ |= Bit(k);
-        if (amount_[k] != 0)
-            occupied_ |= Bit(k);
-        if (State.Tried[row_[k]][column_[k]] != 0)
-            tried_ |= Bit(k);
+        if (costOf_[k] < EnteringCostLimit) candidates_ |= Bit(k);
+        if (amount_[k] != 0) occupied_ |= Bit(k);
+        if (State.Tried[row_[k]][column_[k]] != 0) tried_ |= Bit(k);
     }
     amount_[Spare] = ThetaCap;
     cost_ = PlanCost(State.Plan, State.Cost);
@@ -38,14 +30,12 @@ ImproveEngine::ImproveEngine(SolutionRecord* record)
 void ImproveEngine::FindPaths()
 {
     std::array<uint8_t, 4 * 5> cellAt{};  // engine cell of (row, column), at 5 * row + column
-    for (int k = 0; k < Cells; ++k)
-        cellAt[5 * row_[k] + column_[k]] = uint8_t(k);
+    for (int k = 0; k < Cells; ++k) cellAt[5 * row_[k] + column_[k]] = uint8_t(k);
 
     int count = 0;
     for (int k = 0; k < Cells; ++k) {
         firstPath_[k] = uint8_t(count);
-        if ((candidates_ & Bit(k)) == 0)
-            continue;  // never enters
+        if ((candidates_ & Bit(k)) == 0) continue;  // never enters
         // The negative gains, sorted as they come: a later path goes after
         // every earlier one of the same gain, as the literal search ranks them.
         struct Found {
@@ -55,11 +45,9 @@ void ImproveEngine::FindPaths()
         std::array<Found, 18> found;
         int n = 0;
         ForEachCyclePath(row_[k], column_[k], State.Cost, [&](const CyclePath& path, int64_t gain) {
-            if (gain >= 0)
-                return;  // never replaces a best gain of 0
+            if (gain >= 0) return;  // never replaces a best gain of 0
             int i = n++;
-            for (; i > 0 && found[i - 1].gain > gain; --i)
-                found[i] = found[i - 1];
+            for (; i > 0 && found[i - 1].gain > gain; --i) found[i] = found[i - 1];
             found[i] = {int32_t(gain), path};
         });
         for (int i = 0; i < n; ++i) {
@@ -69,8 +57,7 @@ void ImproveEngine::FindPaths()
             p.need = 0;
             for (int m = 0; m < 6; ++m) {
                 p.cells[m] = m < length ? cellAt[5 * cells[m].row + cells[m].column] : Spare;
-                if (m > 0 && m < length)
-                    p.need |= Bit(p.cells[m]);
+                if (m > 0 && m < length) p.need |= Bit(p.cells[m]);
             }
             p.cellMask = uint16_t(p.need | Bit(p.cells[0]));
             p.gain = found[i].gain;
@@ -83,8 +70,7 @@ void ImproveEngine::FindPaths()
 uint8_t ImproveEngine::FirstOpenPath(int cell, uint16_t occupied) const
 {
     for (int i = firstPath_[cell]; i < firstPath_[cell + 1]; ++i)
-        if ((paths_[i].need & ~occupied) == 0)
-            return uint8_t(i);
+        if ((paths_[i].need & ~occupied) == 0) return uint8_t(i);
     return NoPath;
 }
 
@@ -103,8 +89,7 @@ bool ImproveEngine::Pass()
 {
     const uint16_t open = candidates_ & ~occupied_ & ~tried_;
     minCost_ = EnteringCostLimit;
-    if (open == 0)
-        return false;
+    if (open == 0) return false;
     const int cell = std::countr_zero(open);
     tried_ |= Bit(cell);
     curRow_ = row_[cell];
@@ -122,22 +107,18 @@ bool ImproveEngine::Pass()
 void ImproveEngine::Run()
 {
     while (tried_ != 0)
-        if (!Pass())
-            return;
+        if (!Pass()) return;
     uint16_t occupied = occupied_;  // in a register through the hot loop
     for (;;) {
         Segment& segment = segments_[occupied & AllCells];
-        if (segment.path == Unknown)
-            segment = NextSegment(occupied);
-        if (segment.path == NoPath)
-            break;
+        if (segment.path == Unknown) segment = NextSegment(occupied);
+        if (segment.path == NoPath) break;
         counts_.passes += segment.passes;
         occupied = Shift(segment.path, occupied);
     }
     occupied_ = occupied;
     // The passes without a shift at the end leave their marks and cursors.
-    while (Pass()) {
-    }
+    while (Pass()) {}
 }
 
 uint16_t ImproveEngine::Shift(uint8_t index, uint16_t occupiedBefore)
@@ -146,8 +127,7 @@ uint16_t ImproveEngine::Shift(uint8_t index, uint16_t occupiedBefore)
     // that the next shift waits on as short a chain as possible.
     const Path& p = paths_[index];
     int16_t theta = ThetaCap;
-    for (int n = 1; n < 6; n += 2)
-        theta = std::min(theta, amount_[p.cells[n]]);
+    for (int n = 1; n < 6; n += 2) theta = std::min(theta, amount_[p.cells[n]]);
     uint16_t occupied = 0;
     int64_t change = 0;
     for (int n = 0; n < 6; ++n) {
@@ -166,8 +146,7 @@ uint16_t ImproveEngine::Shift(uint8_t index, uint16_t occupiedBefore)
     bestGain_ = p.gain;
     lastShiftPath_ = index;
     ++counts_.shifts;
-    if (record_)
-        record_->Shifts.push_back({counts_.passes, cost_, p.gain, theta, p.path});
+    if (record_) record_->Shifts.push_back({counts_.passes, cost_, p.gain, theta, p.path});
     return uint16_t((occupiedBefore & ~p.cellMask) | occupied);
 }
 
@@ -181,10 +160,8 @@ void ImproveEngine::Store() const
     State.CurCol = curCol_;
     State.MinCost = minCost_;
     State.BestGain = bestGain_;
-    if (lastShiftPath_ < 0)
-        return;
+    if (lastShiftPath_ < 0) return;
     const Path& last = paths_[lastShiftPath_];
     const auto steps = last.path.Steps();
-    for (int k = 1; k <= 6; ++k)
-        State.BestSteps[k] = steps[k - 1];
+    for (int k = 1; k <= 6; ++k) State.BestSteps[k] = steps[k - 1];
 }

@@ -57,9 +57,9 @@ private:
     static constexpr uint16_t AllCells = (1u << Cells) - 1;
 
     struct Path {
-        uint16_t need;        // bits of the cells after the entering one
-        uint16_t cellMask;    // bits of all its cells
-        uint8_t cells[6];     // in walking order: even places plus, odd minus
+        uint16_t need;      // bits of the cells after the entering one
+        uint16_t cellMask;  // bits of all its cells
+        uint8_t cells[6];   // in walking order: even places plus, odd minus
         int32_t gain;
         CyclePath path;
     };
@@ -81,11 +81,11 @@ private:
     // Cell k of the engine is (row_[k], column_[k]) of State.
     std::array<uint8_t, Cells> row_{}, column_{};
     std::array<int16_t, Cells + 1> costOf_{}, amount_{};  // the spare cell last
-    uint16_t candidates_ = 0;  // cells whose cost is below EnteringCostLimit
+    uint16_t candidates_ = 0;                             // cells whose cost is below EnteringCostLimit
     uint16_t occupied_ = Bit(Spare), tried_ = 0;
 
-    std::array<Path, MaxPaths> paths_;  // written by FindPaths before use
-    std::array<uint8_t, Cells + 1> firstPath_{};  // cell k's paths: firstPath_[k] .. firstPath_[k + 1]
+    std::array<Path, MaxPaths> paths_;              // written by FindPaths before use
+    std::array<uint8_t, Cells + 1> firstPath_{};    // cell k's paths: firstPath_[k] .. firstPath_[k + 1]
     std::array<Segment, AllCells + 1> segments_{};  // by occupancy of the real cells
 
     ImproveCounts counts_;

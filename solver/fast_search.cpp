@@ -16,8 +16,7 @@ bool AllOccupied(const CyclePath& path)
 {
     const auto cells = path.Cells();
     for (int k = 1; k < path.Length(); ++k)
-        if (State.Plan[cells[k].row][cells[k].column] == 0)
-            return false;
+        if (State.Plan[cells[k].row][cells[k].column] == 0) return false;
     return true;
 }
 
@@ -36,8 +35,7 @@ int64_t FindBestCycle(int row, int column)
     State.BestGain = best;
     if (best < 0) {
         const auto steps = bestPath.Steps();
-        for (int k = 1; k <= 6; ++k)
-            State.BestSteps[k] = steps[k - 1];
+        for (int k = 1; k <= 6; ++k) State.BestSteps[k] = steps[k - 1];
     }
     State.CurRow = int16_t(row);
     State.CurCol = int16_t(column);

@@ -33,8 +33,7 @@ void ShiftAlongCycle(int a, int b)
     } while (State.CurRow != a && State.CurCol != b);
 
     for (State.CurRow = 1; State.CurRow <= 3; ++State.CurRow)
-        for (State.CurCol = 1; State.CurCol <= 4; ++State.CurCol)
-            State.Tried[State.CurRow][State.CurCol] = 0;
+        for (State.CurCol = 1; State.CurCol <= 4; ++State.CurCol) State.Tried[State.CurRow][State.CurCol] = 0;
 }
 
 PlanTable CurrentPlan()
@@ -48,8 +47,7 @@ namespace {
 
 void StartRecord(SolutionRecord* record)
 {
-    if (!record)
-        return;
+    if (!record) return;
     // The shift list keeps its memory, so that a record filled again and
     // again (one per Calculate) allocates only for a longer solve.
     ShiftList shifts = std::move(record->Shifts);
@@ -62,8 +60,7 @@ void StartRecord(SolutionRecord* record)
 
 void FinishRecord(SolutionRecord* record, const ImproveCounts& counts)
 {
-    if (!record)
-        return;
+    if (!record) return;
     record->Passes = counts.passes;
     record->FinalPlan = CurrentPlan();
     record->FinalCost = PlanCost(State.Plan, State.Cost);
@@ -83,8 +80,8 @@ ImproveCounts ImprovePlan(CycleSearch search, SolutionRecord* record)
             ShiftAlongCycle(State.CurRow, State.CurCol);
             ++counts.shifts;
             if (record)
-                record->Shifts.push_back({counts.passes, PlanCost(State.Plan, State.Cost),
-                                          int32_t(State.BestGain), State.Theta(), path});
+                record->Shifts.push_back(
+                    {counts.passes, PlanCost(State.Plan, State.Cost), int32_t(State.BestGain), State.Theta(), path});
         }
     }
     FinishRecord(record, counts);

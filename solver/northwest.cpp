@@ -29,6 +29,5 @@ void BuildNorthWestPlan()
         }
     State.CurRow = 1;
     State.CurCol = 1;
-    while (State.CurRow <= 3 && State.CurCol <= 4)
-        NorthWestStep(State.CurRow, State.CurCol);
+    while (State.CurRow <= 3 && State.CurCol <= 4) NorthWestStep(State.CurRow, State.CurCol);
 }

@@ -24,12 +24,9 @@ Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
     Problem problem;
     const int16_t* next = numbers.data();
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            problem.Cost[i][j] = *next++;
-    for (int i = 1; i <= 3; ++i)
-        problem.Supply[i] = *next++;
-    for (int j = 1; j <= 4; ++j)
-        problem.Demand[j] = *next++;
+        for (int j = 1; j <= 4; ++j) problem.Cost[i][j] = *next++;
+    for (int i = 1; i <= 3; ++i) problem.Supply[i] = *next++;
+    for (int j = 1; j <= 4; ++j) problem.Demand[j] = *next++;
     return problem;
 }
 

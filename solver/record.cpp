@@ -6,8 +6,7 @@ int64_t PlanCost(const int16_t (&plan)[4][5], const int16_t (&cost)[4][5])
 {
     int64_t total = 0;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            total += plan[i][j] * cost[i][j];  // both 16-bit: the product is exact in int
+        for (int j = 1; j <= 4; ++j) total += plan[i][j] * cost[i][j];  // both 16-bit: the product is exact in int
     return total;
 }
 
@@ -26,8 +25,7 @@ PlanTable PlanAfterShifts(const SolutionRecord& record, size_t count)
 std::optional<ImproveCounts> SolveProblem(const Problem& problem, SolutionRecord* record, CycleSearch search)
 {
     LoadProblem(problem);
-    if (!IsBalanced())
-        return std::nullopt;
+    if (!IsBalanced()) return std::nullopt;
     BuildNorthWestPlan();
     const ImproveCounts counts = search ? ImprovePlan(search, record) : ImprovePlan(record);
     TotalCost();

@@ -54,16 +54,14 @@ public:
     {
         if (size_ == blocks_.size() * BlockSize) {
             blocks_.emplace_back();
-            if (blocks_.size() > 1)
-                blocks_.back().reserve(BlockSize);
+            if (blocks_.size() > 1) blocks_.back().reserve(BlockSize);
         }
         blocks_[size_ / BlockSize].push_back(shift);
         ++size_;
     }
     void clear()
     {
-        for (std::vector<ShiftRecord>& block : blocks_)
-            block.clear();
+        for (std::vector<ShiftRecord>& block : blocks_) block.clear();
         size_ = 0;
     }
 
@@ -71,18 +69,15 @@ public:
     size_t Bytes() const
     {
         size_t bytes = blocks_.capacity() * sizeof(blocks_[0]);
-        for (const std::vector<ShiftRecord>& block : blocks_)
-            bytes += block.capacity() * sizeof(ShiftRecord);
+        for (const std::vector<ShiftRecord>& block : blocks_) bytes += block.capacity() * sizeof(ShiftRecord);
         return bytes;
     }
 
     bool operator==(const ShiftList& other) const
     {
-        if (size_ != other.size_)
-            return false;
+        if (size_ != other.size_) return false;
         for (size_t k = 0; k < size_; ++k)
-            if (!((*this)[k] == other[k]))
-                return false;
+            if (!((*this)[k] == other[k])) return false;
         return true;
     }
 

@@ -44,7 +44,7 @@ QString ReportModel::Text(const QItemSelection& selection) const
     for (const auto& [top, bottom] : ranges) rows += size_t(bottom - top + 1);
     std::string text;
     text.reserve(rows * size_t(Width() + 1));  // most lines are plain ASCII
-    int next = 0;  // the first row not copied yet
+    int next = 0;                              // the first row not copied yet
     for (const auto& [top, bottom] : ranges) {
         for (int row = std::max(top, next); row <= bottom; ++row) {
             text += Line(row);

@@ -45,9 +45,12 @@ QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat
 {
     const Document document = ReportDocument(text, title.toStdString());
     switch (format) {
-    case ReportFormat::Pdf: return DocumentPdf(document);
-    case ReportFormat::Html: return QByteArray::fromStdString(DocumentHtml(document));
-    case ReportFormat::Text: return QByteArray::fromStdString(DocumentText(document));
+    case ReportFormat::Pdf:
+        return DocumentPdf(document);
+    case ReportFormat::Html:
+        return QByteArray::fromStdString(DocumentHtml(document));
+    case ReportFormat::Text:
+        return QByteArray::fromStdString(DocumentText(document));
     }
     return {};
 }

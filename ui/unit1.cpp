@@ -54,10 +54,7 @@ public:
     {
         MessageBoxA(nullptr, message, "Ошибка!!!", MB_OK | MB_ICONERROR);
     }
-    void ShowReport(std::shared_ptr<const CalculationReport> report) override
-    {
-        form_.ShowReport(std::move(report));
-    }
+    void ShowReport(std::shared_ptr<const CalculationReport> report) override { form_.ShowReport(std::move(report)); }
     void ShowStock(int supplier, const std::string& text) override
     {
         TEdit* const stocks[] = {form_.Edit13, form_.Edit14, form_.Edit15};
@@ -180,9 +177,8 @@ void TForm1::AddHelpActions()
     connect(help, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenHelp(); }); });
     auto* about = new QAction("О программе", this);
     about->setWhatsThis("версия программы и её лицензия");
-    connect(about, &QAction::triggered, this, [this] {
-        Application->Dispatch([this] { QMessageBox::about(this, "О программе", AboutText()); });
-    });
+    connect(about, &QAction::triggered, this,
+            [this] { Application->Dispatch([this] { QMessageBox::about(this, "О программе", AboutText()); }); });
     addActions({separator, help, about});
 }
 

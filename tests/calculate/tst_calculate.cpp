@@ -25,8 +25,8 @@ struct FakeForm : CalculateForm {
 
     FakeForm()
     {
-        const char* defaults[] = {"2", "3", "1", "5", "4", "6", "2", "2", "5", "2", "3", "6",
-                                  "250", "180", "220", "230", "120", "140", "160"};
+        const char* defaults[] = {"2", "3", "1",   "5",   "4",   "6",   "2",   "2",   "5",  "2",
+                                  "3", "6", "250", "180", "220", "230", "120", "140", "160"};
         for (int box = 1; box <= InputBoxes; ++box) boxes[box] = defaults[box - 1];
         for (int box = PlanBox(1, 1); box <= PlanBox(3, 4); ++box) boxes[box] = "old";
     }
@@ -147,13 +147,10 @@ private slots:
     {
         FakeForm form;
         Calculate(form);
-        const QList<QByteArray> expected = {
-            "Edit50=650",
-            "Edit21=230", "Edit22=20", "Edit26=100", "Edit27=80", "Edit31=60", "Edit32=160",
-            "Edit21=230", "Edit22=", "Edit23=20", "Edit24=",
-            "Edit25=", "Edit26=", "Edit27=20", "Edit28=160",
-            "Edit29=", "Edit30=120", "Edit31=100", "Edit32=",
-            "Label13=1380"};
+        const QList<QByteArray> expected = {"Edit50=650", "Edit21=230", "Edit22=20",  "Edit26=100", "Edit27=80",
+                                            "Edit31=60",  "Edit32=160", "Edit21=230", "Edit22=",    "Edit23=20",
+                                            "Edit24=",    "Edit25=",    "Edit26=",    "Edit27=20",  "Edit28=160",
+                                            "Edit29=",    "Edit30=120", "Edit31=100", "Edit32=",    "Label13=1380"};
         QCOMPARE(form.log, expected);
         // Validation pass over 1..19, then the reading pass over 1..19.
         QList<int> reads;
@@ -172,20 +169,18 @@ private slots:
         const QList<QByteArray> empty(12);
         QTest::newRow("default data") << Boxes{} << QByteArray("650") << DefaultPlan << QByteArray("1380");
         QTest::newRow("texts in every accepted form")
-            << Boxes{{1, "  2"}, {2, "+3"}, {3, "$1"}, {4, "x5"}, {5, "0x4"}, {6, "0X6"},
-                     {13, "0250"}, {14, "$B4"}}
+            << Boxes{{1, "  2"}, {2, "+3"}, {3, "$1"}, {4, "x5"}, {5, "0x4"}, {6, "0X6"}, {13, "0250"}, {14, "$B4"}}
             << QByteArray("650") << DefaultPlan << QByteArray("1380");
         QTest::newRow("stocks and needs all 0")
-            << ProblemBoxes({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {0, 0, 0}, {0, 0, 0, 0})
-            << QByteArray("0") << empty << QByteArray("0");
-        QTest::newRow("13,045 passes")
-            << ProblemBoxes(LongData) << QByteArray("16113")
-            << QList<QByteArray>{"", "1386", "", "1", "74", "4246", "1985", "", "6900", "", "", "1521"}
-            << QByteArray("622609");
+            << ProblemBoxes({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {0, 0, 0}, {0, 0, 0, 0}) << QByteArray("0") << empty
+            << QByteArray("0");
+        QTest::newRow("13,045 passes") << ProblemBoxes(LongData) << QByteArray("16113")
+                                       << QList<QByteArray>{"",     "1386", "",     "1", "74", "4246",
+                                                            "1985", "",     "6900", "",  "",   "1521"}
+                                       << QByteArray("622609");
         QTest::newRow("total beyond 16 bits")
             << ProblemBoxes({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6}, {20000, 20000, 0}, {20000, 20000, 0, 0})
-            << QByteArray("40000")
-            << QList<QByteArray>{"20000", "", "", "", "", "20000", "", "", "", "", "", ""}
+            << QByteArray("40000") << QList<QByteArray>{"20000", "", "", "", "", "20000", "", "", "", "", "", ""}
             << QByteArray("160000");
     }
 
@@ -294,8 +289,8 @@ private slots:
         QTest::newRow("negative stock") << Boxes{{13, "-5"}, {16, "225"}} << negative << 13;
         QTest::newRow("negative need as $FFFFFFFF") << Boxes{{19, "$FFFFFFFF"}} << negative << 19;
         QTest::newRow("negative need, balanced")
-            << Boxes{{13, "100"}, {14, "0"}, {15, "0"}, {16, "150"}, {17, "-50"}, {18, "0"}, {19, "0"}}
-            << negative << 17;
+            << Boxes{{13, "100"}, {14, "0"}, {15, "0"}, {16, "150"}, {17, "-50"}, {18, "0"}, {19, "0"}} << negative
+            << 17;
         QTest::newRow("negative and unbalanced") << Boxes{{14, "-180"}} << negative << 14;
         QTest::newRow("negative stock and need") << Boxes{{15, "-1"}, {16, "-1"}} << negative << 15;
         QTest::newRow("need 150 short of 650") << Boxes{{19, "150"}} << unbalanced << 0;

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // Counts the reports handed over.
 class ReportingBoxes : public CalculateForm {
 public:
@@ -64,15 +63,14 @@ private slots:
         QTest::addColumn<qint64>("optimum");
         QTest::addColumn<QString>("reasons");
 
-        QTest::newRow("default data, optimal") << DefaultData << qint64(2420) << qint64(13) << qint64(4) << qint64(1380) << "";
-        QTest::newRow("degenerate") << DegenerateData
-                                    << qint64(1250) << qint64(8) << qint64(0) << qint64(600) << "degenerate";
-        QTest::newRow("13,045 passes")
-            << LongData
-            << qint64(953184) << qint64(13045) << qint64(6544) << qint64(621721) << "occupied";
-        QTest::newRow("dear cells only")
-            << DearData
-            << qint64(67420) << qint64(0) << qint64(0) << qint64(66380) << "dear";
+        QTest::newRow("default data, optimal")
+            << DefaultData << qint64(2420) << qint64(13) << qint64(4) << qint64(1380) << "";
+        QTest::newRow("degenerate") << DegenerateData << qint64(1250) << qint64(8) << qint64(0) << qint64(600)
+                                    << "degenerate";
+        QTest::newRow("13,045 passes") << LongData << qint64(953184) << qint64(13045) << qint64(6544) << qint64(621721)
+                                       << "occupied";
+        QTest::newRow("dear cells only") << DearData << qint64(67420) << qint64(0) << qint64(0) << qint64(66380)
+                                         << "dear";
     }
 
     // The report matches the boxes: the problem they hold, the total, the cost

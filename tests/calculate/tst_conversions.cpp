@@ -36,8 +36,7 @@ private slots:
         QTest::newRow("hex zero") << QByteArray("$0") << 0;
         QTest::newRow("all hex letters") << QByteArray("$abcDEF") << 0xABCDEF;
         QTest::newRow("hex FFFFFFFF is -1") << QByteArray("$FFFFFFFF") << -1;
-        QTest::newRow("hex 80000000 is int32 min") << QByteArray("0x80000000")
-                                                   << std::numeric_limits<int32_t>::min();
+        QTest::newRow("hex 80000000 is int32 min") << QByteArray("0x80000000") << std::numeric_limits<int32_t>::min();
         QTest::newRow("hex 7FFFFFFF is int32 max") << QByteArray("$7FFFFFFF") << 2147483647;
         QTest::newRow("leading hex zeros don't count") << QByteArray("$00000000FFFFFFFF") << -1;
     }
@@ -67,7 +66,9 @@ private slots:
         QTest::newRow("leading tab") << QByteArray("\t12") << IntegerText::Invalid;
         QTest::newRow("trailing tab") << QByteArray("12\t") << IntegerText::Invalid;
         QTest::newRow("leading line feed") << QByteArray("\n12") << IntegerText::Invalid;
-        QTest::newRow("no-break space") << QByteArray("\xC2\xA0" "12") << IntegerText::Invalid;
+        QTest::newRow("no-break space") << QByteArray("\xC2\xA0"
+                                                      "12")
+                                        << IntegerText::Invalid;
         QTest::newRow("plus alone") << QByteArray("+") << IntegerText::Invalid;
         QTest::newRow("minus alone") << QByteArray("-") << IntegerText::Invalid;
         QTest::newRow("blank after sign") << QByteArray("- 3") << IntegerText::Invalid;
@@ -140,10 +141,8 @@ private slots:
         QTest::newRow("no group separators") << qint64(622609) << QByteArray("622609");
         QTest::newRow("int16 min") << qint64(-32768) << QByteArray("-32768");
         QTest::newRow("int32 max") << qint64(2147483647) << QByteArray("2147483647");
-        QTest::newRow("int64 min") << std::numeric_limits<qint64>::min()
-                                   << QByteArray("-9223372036854775808");
-        QTest::newRow("int64 max") << std::numeric_limits<qint64>::max()
-                                   << QByteArray("9223372036854775807");
+        QTest::newRow("int64 min") << std::numeric_limits<qint64>::min() << QByteArray("-9223372036854775808");
+        QTest::newRow("int64 max") << std::numeric_limits<qint64>::max() << QByteArray("9223372036854775807");
     }
 
     void writesPlainDecimal()

@@ -5,10 +5,10 @@
 // no box written and the solver's State kept.
 #include "calculate.h"
 #include "known_problems.h"
-#include "reports.h"
 #include "optimum.h"
 #include "plan_check.h"
 #include "report_text.h"
+#include "reports.h"
 #include "solver.h"
 #include "text_boxes.h"
 
@@ -21,12 +21,10 @@
 
 namespace {
 
-
 QStringList CheckLines(const Numbers& numbers, const Amounts& amounts)
 {
     return Lines(ReportText(CheckPlan(ProblemFromNumbers(numbers), PlanOf(amounts))));
 }
-
 
 QString MatchText(const PlanCheck& check)
 {
@@ -83,8 +81,7 @@ struct CheckForm : CalculateForm {
     CheckForm(const Numbers& numbers, const Amounts& amounts)
     {
         for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = std::to_string(numbers[box - 1]);
-        for (int k = 0; k < 12; ++k)
-            boxes.Box(PlanBox(1, 1) + k) = amounts[k] != 0 ? std::to_string(amounts[k]) : "";
+        for (int k = 0; k < 12; ++k) boxes.Box(PlanBox(1, 1) + k) = amounts[k] != 0 ? std::to_string(amounts[k]) : "";
     }
 
     std::string BoxText(int number) override { return boxes.BoxText(number); }
@@ -131,8 +128,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("the method's final plan, optimal")
-            << DefaultData << DefaultFinal << true << qint64(1380) << 6 << true << false << "final" << true << 0
-            << true
+            << DefaultData << DefaultFinal << true << qint64(1380) << 6 << true << false << "final" << true << 0 << true
             << QStringList{"A2: 180, запас 180 — верно",
                            "Общая стоимость доставки = 2·230 + 1·20 + 2·20 + 2·160 + 2·120 + 3·100",
                            "                           = 1380 у.е.",
@@ -178,21 +174,21 @@ private slots:
                            "Это план северо-западного угла; метод его не улучшил, так что это и итоговый",
                            "доставки = 600 у.е."};
         QTest::newRow("degenerate and optimal, steps that move nothing")
-            << DegenerateOptimalData << DegenerateOptimal << true << qint64(310) << 5 << true << true << "final"
-            << true << 2 << true
+            << DegenerateOptimalData << DegenerateOptimal << true << qint64(310) << 5 << true << true << "final" << true
+            << 2 << true
             << QStringList{"Базисные клетки: A1B1, A1B3, A2B3 (0), A2B4, A3B2, A3B4; (0) — нулевая поставка.",
                            "Отрицательные оценки: A3B1 (-2), A3B3 (-3). План вырожденный, и такая таблица",
                            "Шаг 1. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
                            "Шаг 2. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
                            "Шаги сменили только базис, поставки не менялись: план был оптимален."};
         QTest::newRow("several optima, the method's")
-            << SeveralOptimaData << SeveralOptimaFinal << true << qint64(340) << 6 << true << false << "final"
-            << true << 0 << false
+            << SeveralOptimaData << SeveralOptimaFinal << true << qint64(340) << 6 << true << false << "final" << true
+            << 0 << false
             << QStringList{"Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
                            "340 у.е. стоит, например, такой план:", "A3           10  30  10   –      50"};
         QTest::newRow("several optima, another")
-            << SeveralOptimaData << SeveralOptimaOther << true << qint64(340) << 6 << true << false << "optimum"
-            << true << 0 << false
+            << SeveralOptimaData << SeveralOptimaOther << true << qint64(340) << 6 << true << false << "optimum" << true
+            << 0 << false
             << QStringList{"итоговым) не совпадает; это оптимальный план.",
                            "Оптимальный план не единственный: у свободной клетки A2B1 оценка 0, и те же"};
         QTest::newRow("several optima, one between, not basic")
@@ -232,8 +228,7 @@ private slots:
             QCOMPARE(check.rowSums[i], int64_t(plan[4 * i - 4]) + plan[4 * i - 3] + plan[4 * i - 2] + plan[4 * i - 1]);
             for (int j = 1; j <= 4; ++j) QCOMPARE(check.plan.Amount[i][j], plan[4 * (i - 1) + j - 1]);
         }
-        for (int j = 1; j <= 4; ++j)
-            QCOMPARE(check.columnSums[j], int64_t(plan[j - 1]) + plan[j + 3] + plan[j + 7]);
+        for (int j = 1; j <= 4; ++j) QCOMPARE(check.columnSums[j], int64_t(plan[j - 1]) + plan[j + 3] + plan[j + 7]);
 
         QCOMPARE(check.potentials.has_value(), feasible);
         if (check.potentials) {
@@ -274,42 +269,42 @@ private slots:
     {
         const QStringList lines = CheckLines(DefaultData, DefaultFinal);
         QCOMPARE(lines.mid(0, 35), (QStringList{
-            "Проверка плана",
-            "Условие задачи:",
-            "              B1   B2   B3   B4  Запасы",
-            "A1             2    3    1    5     250",
-            "A2             4    6    2    2     180",
-            "A3             5    2    3    6     220",
-            "Потребность  230  120  140  160     650",
-            "",
-            "План:",
-            "              B1   B2   B3   B4  Запасы",
-            "A1           230    –   20    –     250",
-            "A2             –    –   20  160     180",
-            "A3             –  120  100    –     220",
-            "Потребность  230  120  140  160     650",
-            "",
-            "Суммы поставок по строкам и столбцам:",
-            "A1: 250, запас 250 — верно",
-            "A2: 180, запас 180 — верно",
-            "A3: 220, запас 220 — верно",
-            "B1: 230, потребность 230 — верно",
-            "B2: 120, потребность 120 — верно",
-            "B3: 140, потребность 140 — верно",
-            "B4: 160, потребность 160 — верно",
-            "План допустимый: каждый поставщик вывозит весь свой запас, каждый потребитель",
-            "получает всю свою потребность, отрицательных поставок нет.",
-            "",
-            "Общая стоимость доставки = 2·230 + 1·20 + 2·20 + 2·160 + 2·120 + 3·100",
-            "                           = 1380 у.е.",
-            "Занятых клеток: 6 (у невырожденного опорного плана их 3 + 4 - 1 = 6).",
-            "Цикла по занятым клеткам нет: план опорный, невырожденный.",
-            "Это итоговый план метода: план после сдвига 4, последнего.",
-            "",
-            "Проверка методом потенциалов",
-            "Потенциалы поставщиков ui и потребителей vj находятся из условий u1 = 0",
-            "и ui + vj = cij для каждой базисной клетки. Оценка свободной клетки",
-        }));
+                                       "Проверка плана",
+                                       "Условие задачи:",
+                                       "              B1   B2   B3   B4  Запасы",
+                                       "A1             2    3    1    5     250",
+                                       "A2             4    6    2    2     180",
+                                       "A3             5    2    3    6     220",
+                                       "Потребность  230  120  140  160     650",
+                                       "",
+                                       "План:",
+                                       "              B1   B2   B3   B4  Запасы",
+                                       "A1           230    –   20    –     250",
+                                       "A2             –    –   20  160     180",
+                                       "A3             –  120  100    –     220",
+                                       "Потребность  230  120  140  160     650",
+                                       "",
+                                       "Суммы поставок по строкам и столбцам:",
+                                       "A1: 250, запас 250 — верно",
+                                       "A2: 180, запас 180 — верно",
+                                       "A3: 220, запас 220 — верно",
+                                       "B1: 230, потребность 230 — верно",
+                                       "B2: 120, потребность 120 — верно",
+                                       "B3: 140, потребность 140 — верно",
+                                       "B4: 160, потребность 160 — верно",
+                                       "План допустимый: каждый поставщик вывозит весь свой запас, каждый потребитель",
+                                       "получает всю свою потребность, отрицательных поставок нет.",
+                                       "",
+                                       "Общая стоимость доставки = 2·230 + 1·20 + 2·20 + 2·160 + 2·120 + 3·100",
+                                       "                           = 1380 у.е.",
+                                       "Занятых клеток: 6 (у невырожденного опорного плана их 3 + 4 - 1 = 6).",
+                                       "Цикла по занятым клеткам нет: план опорный, невырожденный.",
+                                       "Это итоговый план метода: план после сдвига 4, последнего.",
+                                       "",
+                                       "Проверка методом потенциалов",
+                                       "Потенциалы поставщиков ui и потребителей vj находятся из условий u1 = 0",
+                                       "и ui + vj = cij для каждой базисной клетки. Оценка свободной клетки",
+                                   }));
     }
 
     // Every plan of a long solve is found by its shift: the one after the
@@ -350,8 +345,8 @@ private slots:
         QTest::newRow("the worst case's final plan")
             << WorstData << Amounts{0, 0, 0, 32767, 32765, 0, 0, 0, 1, 32763, 1, 0};
         QTest::newRow("large negative costs, every cell")
-            << Numbers{-32768, -32767, -30000, -29999, -28888, -27777, -26666, -25555, -24444, -23333, -22222,
-                       -21111, 30000, 30000, 30000, 20000, 20000, 20000, 30000}
+            << Numbers{-32768, -32767, -30000, -29999, -28888, -27777, -26666, -25555, -24444, -23333,
+                       -22222, -21111, 30000,  30000,  30000,  20000,  20000,  20000,  30000}
             << Amounts{-1000, 21000, -2000, 12000, 11000, -3000, 12000, 10000, 10000, 2000, 10000, 8000};
         QTest::newRow("nothing shipped") << Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0, 0, 0}
                                          << Amounts{};
@@ -401,12 +396,11 @@ private slots:
         QTest::newRow("need beyond 16 bits") << Boxes{{17, "40000"}} << range << 17;
         QTest::newRow("negative need") << Boxes{{17, "-1"}} << QString(NegativeAmountMessage) << 17;
         QTest::newRow("unbalanced") << Boxes{{19, "150"}} << QString(UnbalancedMessage) << 0;
-        QTest::newRow("letters in a shipment") << Boxes{{PlanBox(2, 3), "2O"}} << "Поставка A2B3: " + invalid
-                                                << PlanBox(2, 3);
-        QTest::newRow("shipment beyond 16 bits") << Boxes{{PlanBox(1, 1), "$8000"}} << "Поставка A1B1: " + range
-                                                  << PlanBox(1, 1);
-        QTest::newRow("blank shipment") << Boxes{{PlanBox(3, 4), " "}} << "Поставка A3B4: " + invalid
-                                        << PlanBox(3, 4);
+        QTest::newRow("letters in a shipment")
+            << Boxes{{PlanBox(2, 3), "2O"}} << "Поставка A2B3: " + invalid << PlanBox(2, 3);
+        QTest::newRow("shipment beyond 16 bits")
+            << Boxes{{PlanBox(1, 1), "$8000"}} << "Поставка A1B1: " + range << PlanBox(1, 1);
+        QTest::newRow("blank shipment") << Boxes{{PlanBox(3, 4), " "}} << "Поставка A3B4: " + invalid << PlanBox(3, 4);
         QTest::newRow("the first bad shipment")
             << Boxes{{PlanBox(1, 2), "1.5"}, {PlanBox(1, 1), "x"}} << "Поставка A1B1: " + invalid << PlanBox(1, 1);
         QTest::newRow("the problem before the shipments")
@@ -435,7 +429,7 @@ private slots:
     void checksThePlanInTheBoxes()
     {
         CheckForm form(DefaultData, DefaultFinal);
-        Calculate(form.boxes);  // the last calculation, whose State the check keeps
+        Calculate(form.boxes);                  // the last calculation, whose State the check keeps
         form.boxes.Box(PlanBox(1, 1)) = "$E6";  // 230
         form.boxes.Box(PlanBox(3, 2)) = "  +120";
         const QByteArray state = StateBytes();

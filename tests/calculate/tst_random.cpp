@@ -52,10 +52,7 @@ class TestRandom : public QObject {
     Q_OBJECT
 private slots:
     // Runs first: nothing may touch the generator before it.
-    void startsAsIfSeededWithOne()
-    {
-        QCOMPARE(RandomState, StateAfterSeedOne);
-    }
+    void startsAsIfSeededWithOne() { QCOMPARE(RandomState, StateAfterSeedOne); }
 
     void checkValues()
     {
@@ -124,10 +121,10 @@ private slots:
         QTest::addColumn<QList<int>>("stocks");
         QTest::addColumn<QList<int>>("needs");
 
-        QTest::newRow("first") << 0 << QList<int>{2, 7, 6, 2, 4, 7, 3, 1, 7, 4, 5, 6} << 100
-                               << QList<int>{32, 7, 61} << QList<int>{29, 23, 22, 26};
-        QTest::newRow("second") << 1 << QList<int>{5, 4, 6, 5, 5, 3, 5, 5, 1, 4, 3, 6} << 292
-                                << QList<int>{97, 9, 186} << QList<int>{80, 21, 62, 129};
+        QTest::newRow("first") << 0 << QList<int>{2, 7, 6, 2, 4, 7, 3, 1, 7, 4, 5, 6} << 100 << QList<int>{32, 7, 61}
+                               << QList<int>{29, 23, 22, 26};
+        QTest::newRow("second") << 1 << QList<int>{5, 4, 6, 5, 5, 3, 5, 5, 1, 4, 3, 6} << 292 << QList<int>{97, 9, 186}
+                                << QList<int>{80, 21, 62, 129};
     }
 
     // startsAsIfSeededWithOne shows that start-up is SeedRandom(1).

@@ -3,8 +3,8 @@
 #include "calculate.h"
 #include "calculation_report.h"
 #include "known_problems.h"
-#include "reports.h"
 #include "report_text.h"
+#include "reports.h"
 #include "text_boxes.h"
 
 #include <QTest>
@@ -15,8 +15,6 @@
 #include <string>
 
 namespace {
-
-
 
 // The lines from the one that starts with `first` up to the end.
 QStringList From(const QStringList& lines, const QString& first)
@@ -88,7 +86,6 @@ const QStringList DefaultReport = {
     "Все оценки свободных клеток положительны: оптимальный план единственный.",
 };
 
-
 const QStringList OccupiedCycleReason = {
     "– занятые клетки сами образуют цикл с отрицательной оценкой, а метод строит",
     "  циклы только от свободной клетки и такой цикл не проверяет; он остаётся,",
@@ -132,54 +129,59 @@ private slots:
     {
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("degenerate") << DegenerateData << QStringList{
-            "План вырожденный: занятых клеток 4, меньше 3 + 4 - 1 = 6. Базис дополнен",
-            "клетками с нулевой поставкой (A1B3, A2B3): каждый раз самой дешёвой свободной",
-            "Базисные клетки: A1B1, A1B3 (0), A2B2, A2B3 (0), A3B3, A3B4; (0) — нулевая",
-            "A1             *   -2    *    1       0",
-            "A2             1    *    *   -3       1",
-            "A3             1   -5    *    *       2",
-            "v              2    5    1    4",
-            "Отрицательные оценки: A1B2 (-2), A2B4 (-3), A3B2 (-5) — план не оптимален.",
-            "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
-            "Цикл +A3B2 -A2B2 +A2B3 -A3B3; θ = 50 — наименьшая поставка в клетках со знаком",
-            "«-»; из базиса выходит A3B3.",
-            "A1           100    –    0    –     100",
-            "Общая стоимость доставки = 1250 - 5·50 = 1000 у.е.",
-            "Шаг 2. В базис входит A2B4 с наименьшей оценкой -8.",
-            "Общая стоимость доставки = 1000 - 8·50 = 600 у.е.",
-            "Шаг 3. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
-            "Бленда: так шаги не зацикливаются): A1B2 с оценкой -2.",
-            "Цикл +A1B2 -A2B2 +A2B3 -A1B3; θ = 0: в клетке A1B3 со знаком «-» нулевая",
-            "Общая стоимость доставки = 600 у.е. (не изменилась)",
-            "Бленда: так шаги не зацикливаются): A2B1 с оценкой -1.",
-            "Общая стоимость доставки = 600 у.е. (не изменилась)",
-            "A2             *    1    *    *       2",
-            "Все оценки неотрицательны (Δij ≥ 0): план оптимален, наименьшая стоимость",
-            "доставки = 600 у.е.",
-            "Все оценки свободных клеток положительны: оптимальный план единственный.",
-        };
-        QTest::newRow("13,045 passes") << LongData << QStringList{
-            "Занятые клетки образуют цикл, поэтому план не опорный и потенциалов у него нет.",
-            "Сдвиг 1: цикл +A1B4 -A3B4 +A3B1 -A2B1 +A2B2 -A1B2, оценка -12, θ = 74;",
-            "освобождается A2B1.",
-            "A3           6974     –     –  1447    8421",
-            "Общая стоимость доставки = 621721 у.е.",
-            "Базисные клетки: A1B2, A1B4, A2B2, A2B3, A3B1, A3B4.",
-            "A1             41     *    54     *       0",
-            "A2             12     *     *    27      28",
-            "A3              *    18    60     *      -9",
-            "v              50    30    -6    10",
-            "621721 у.е. доставить нельзя.",
-            "План до сдвигов стоил 622609 у.е., на 888 у.е. больше: он не оптимален.",
-            "Все оценки свободных клеток положительны: оптимальный план единственный.",
-        };
-        QTest::newRow("dear cells only") << DearData << QStringList{
-            "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
-            "Общая стоимость доставки = 67420 - 5·60 = 67120 у.е.",
-            "Общая стоимость доставки = 66680 - 3·100 = 66380 у.е.",
-            "доставки = 66380 у.е.",
-        };
+        QTest::newRow("degenerate")
+            << DegenerateData
+            << QStringList{
+                   "План вырожденный: занятых клеток 4, меньше 3 + 4 - 1 = 6. Базис дополнен",
+                   "клетками с нулевой поставкой (A1B3, A2B3): каждый раз самой дешёвой свободной",
+                   "Базисные клетки: A1B1, A1B3 (0), A2B2, A2B3 (0), A3B3, A3B4; (0) — нулевая",
+                   "A1             *   -2    *    1       0",
+                   "A2             1    *    *   -3       1",
+                   "A3             1   -5    *    *       2",
+                   "v              2    5    1    4",
+                   "Отрицательные оценки: A1B2 (-2), A2B4 (-3), A3B2 (-5) — план не оптимален.",
+                   "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
+                   "Цикл +A3B2 -A2B2 +A2B3 -A3B3; θ = 50 — наименьшая поставка в клетках со знаком",
+                   "«-»; из базиса выходит A3B3.",
+                   "A1           100    –    0    –     100",
+                   "Общая стоимость доставки = 1250 - 5·50 = 1000 у.е.",
+                   "Шаг 2. В базис входит A2B4 с наименьшей оценкой -8.",
+                   "Общая стоимость доставки = 1000 - 8·50 = 600 у.е.",
+                   "Шаг 3. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
+                   "Бленда: так шаги не зацикливаются): A1B2 с оценкой -2.",
+                   "Цикл +A1B2 -A2B2 +A2B3 -A1B3; θ = 0: в клетке A1B3 со знаком «-» нулевая",
+                   "Общая стоимость доставки = 600 у.е. (не изменилась)",
+                   "Бленда: так шаги не зацикливаются): A2B1 с оценкой -1.",
+                   "Общая стоимость доставки = 600 у.е. (не изменилась)",
+                   "A2             *    1    *    *       2",
+                   "Все оценки неотрицательны (Δij ≥ 0): план оптимален, наименьшая стоимость",
+                   "доставки = 600 у.е.",
+                   "Все оценки свободных клеток положительны: оптимальный план единственный.",
+               };
+        QTest::newRow("13,045 passes")
+            << LongData
+            << QStringList{
+                   "Занятые клетки образуют цикл, поэтому план не опорный и потенциалов у него нет.",
+                   "Сдвиг 1: цикл +A1B4 -A3B4 +A3B1 -A2B1 +A2B2 -A1B2, оценка -12, θ = 74;",
+                   "освобождается A2B1.",
+                   "A3           6974     –     –  1447    8421",
+                   "Общая стоимость доставки = 621721 у.е.",
+                   "Базисные клетки: A1B2, A1B4, A2B2, A2B3, A3B1, A3B4.",
+                   "A1             41     *    54     *       0",
+                   "A2             12     *     *    27      28",
+                   "A3              *    18    60     *      -9",
+                   "v              50    30    -6    10",
+                   "621721 у.е. доставить нельзя.",
+                   "План до сдвигов стоил 622609 у.е., на 888 у.е. больше: он не оптимален.",
+                   "Все оценки свободных клеток положительны: оптимальный план единственный.",
+               };
+        QTest::newRow("dear cells only") << DearData
+                                         << QStringList{
+                                                "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",
+                                                "Общая стоимость доставки = 67420 - 5·60 = 67120 у.е.",
+                                                "Общая стоимость доставки = 66680 - 3·100 = 66380 у.е.",
+                                                "доставки = 66380 у.е.",
+                                            };
     }
     void potentialsContinueToTheOptimum()
     {
@@ -195,8 +197,10 @@ private slots:
     void longSolveHasALinePerShift()
     {
         const QStringList shifts = From(Lines(ReportText(Report(LongData))), "   №  Проход");
-        QCOMPARE(shifts.value(1), "   1       1  A1B4    +A1B4 -A3B4 +A3B2 -A2B2 +A2B1 -A1B1     -11   718           945286");
-        QCOMPARE(shifts.value(6544), "6544   13040  A1B4    +A1B4 -A2B4 +A2B2 -A1B2                 -27     1           622609");
+        QCOMPARE(shifts.value(1),
+                 "   1       1  A1B4    +A1B4 -A3B4 +A3B2 -A2B2 +A2B1 -A1B1     -11   718           945286");
+        QCOMPARE(shifts.value(6544),
+                 "6544   13040  A1B4    +A1B4 -A2B4 +A2B2 -A1B2                 -27     1           622609");
         QCOMPARE(shifts.value(6545), "");
         for (int k = 1; k <= 6544; ++k) QCOMPARE(shifts[k].size(), shifts[0].size());
     }
@@ -226,12 +230,16 @@ private slots:
         QTest::addColumn<QString>("least");
         QTest::addColumn<QString>("above");
         QTest::addColumn<QStringList>("reasons");
-        QTest::newRow("degenerate") << DegenerateData << "600" << "650" << DegenerateReason;
-        QTest::newRow("13,045 passes") << LongData << "621721" << "888" << OccupiedCycleReason;
-        QTest::newRow("dear cells only") << DearData << "66380" << "1040" << DearCellReason;
-        QTest::newRow("degenerate and a dear cell") << DearDegenerateData << "4120" << "1160" << DegenerateReason + DearCellReason;
-        QTest::newRow("degenerate beside a dear cell's cycle")
-            << DegenerateDearCycleData << "4871" << "196" << DegenerateReason;
+        QTest::newRow("degenerate") << DegenerateData << "600"
+                                    << "650" << DegenerateReason;
+        QTest::newRow("13,045 passes") << LongData << "621721"
+                                       << "888" << OccupiedCycleReason;
+        QTest::newRow("dear cells only") << DearData << "66380"
+                                         << "1040" << DearCellReason;
+        QTest::newRow("degenerate and a dear cell") << DearDegenerateData << "4120"
+                                                    << "1160" << DegenerateReason + DearCellReason;
+        QTest::newRow("degenerate beside a dear cell's cycle") << DegenerateDearCycleData << "4871"
+                                                               << "196" << DegenerateReason;
     }
     void verdicts()
     {
@@ -253,9 +261,9 @@ private slots:
     void degenerateBesideADearCellsCycle()
     {
         const QStringList final = From(Lines(ReportText(Report(DegenerateDearCycleData))), "Итоговый план");
-        QCOMPARE(final.mid(2, 3), QStringList({"A1            27   10    –    –      37",
-                                               "A2             2    –    4    –       6",
-                                               "A3             –    –    –    8       8"}));
+        QCOMPARE(final.mid(2, 3),
+                 QStringList({"A1            27   10    –    –      37", "A2             2    –    4    –       6",
+                              "A3             –    –    –    8       8"}));
         QCOMPARE(final.value(6), "Общая стоимость доставки = 5067 у.е.");
     }
 
@@ -263,8 +271,8 @@ private slots:
     {
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<QString>("line");
-        QTest::newRow("degenerate")
-            << DegenerateData << "Ни один проход не нашёл цикла с отрицательной оценкой: план не изменился.";
+        QTest::newRow("degenerate") << DegenerateData
+                                    << "Ни один проход не нашёл цикла с отрицательной оценкой: план не изменился.";
         QTest::newRow("dear cells only")
             << DearData << "Свободных клеток стоимостью меньше 100 нет: проходов не было, план не изменился.";
     }

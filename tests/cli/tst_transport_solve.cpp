@@ -4,8 +4,8 @@
 // and an output that cannot be written.
 #include "calculate.h"
 #include "known_problems.h"
-#include "reports.h"
 #include "report_text.h"
+#include "reports.h"
 #include "text_boxes.h"
 
 #include <QFile>
@@ -129,8 +129,6 @@ qsizetype Characters(const QByteArray& line)
     return QString::fromUtf8(line).toUcs4().size();
 }
 
-
-
 const char HelpPointer[] = "Подробнее: transport-solve --help\n";
 
 const char DefaultJson[] = R"({
@@ -242,8 +240,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("default data") << QStringList{"--json"} + Arguments(DefaultData) << QByteArray(DefaultJson);
-        QTest::newRow("degenerate") << Arguments(DegenerateData) + QStringList{"--json"}
-                                    << QByteArray(DegenerateJson);
+        QTest::newRow("degenerate") << Arguments(DegenerateData) + QStringList{"--json"} << QByteArray(DegenerateJson);
         QTest::newRow("six-cell cycle") << QStringList{"--json"} + Arguments(SixCellCycleData)
                                         << QByteArray(SixCellCycleJson);
         QTest::newRow("dear cells only") << QStringList{"--json"} + Arguments(DearData) << QByteArray(DearJson);
@@ -283,14 +280,11 @@ private slots:
     {
         QTest::addColumn<QString>("k");
         QTest::addColumn<QByteArray>("problem");
-        QTest::newRow("1") << "1"
-                           << QByteArray(R"({"problem": {"costs": [[2, 7, 6, 2], [4, 7, 3, 1], [7, 4, 5, 6]],
+        QTest::newRow("1") << "1" << QByteArray(R"({"problem": {"costs": [[2, 7, 6, 2], [4, 7, 3, 1], [7, 4, 5, 6]],
                                              "stocks": [32, 7, 61], "needs": [29, 23, 22, 26]}})");
-        QTest::newRow("2") << "2"
-                           << QByteArray(R"({"problem": {"costs": [[5, 4, 6, 5], [5, 3, 5, 5], [1, 4, 3, 6]],
+        QTest::newRow("2") << "2" << QByteArray(R"({"problem": {"costs": [[5, 4, 6, 5], [5, 3, 5, 5], [1, 4, 3, 6]],
                                              "stocks": [97, 9, 186], "needs": [80, 21, 62, 129]}})");
-        QTest::newRow("the last one") << "1000000"
-                                      << QByteArray(R"({"problem": {"costs": [[6, 6, 6, 5], [8, 6, 8, 9],
+        QTest::newRow("the last one") << "1000000" << QByteArray(R"({"problem": {"costs": [[6, 6, 6, 5], [8, 6, 8, 9],
                                                         [5, 4, 4, 2]], "stocks": [39, 41, 43],
                                                         "needs": [36, 21, 5, 61]}})");
     }
@@ -331,8 +325,8 @@ private slots:
         QTest::newRow("standard input, with a plan")
             << QStringList{"--json", "--problem", "-"} << PROBLEMS "/long-with-plan.json"
             << QStringList{"--json"} + Arguments(LongData);
-        QTest::newRow("a solve's own JSON") << QStringList{"--problem", PROBLEMS "/degenerate-solve.json"} << QString()
-                                            << Arguments(DegenerateData);
+        QTest::newRow("a solve's own JSON")
+            << QStringList{"--problem", PROBLEMS "/degenerate-solve.json"} << QString() << Arguments(DegenerateData);
     }
     void problemFiles()
     {
@@ -359,8 +353,7 @@ private slots:
             << "-" << PROBLEMS "/missing-comma.json"
             << "стандартный ввод: Файл не в формате JSON в кодировке UTF-8: строка 3, столбец 4 — нет запятой "
                "или скобки «}», закрывающей объект.";
-        QTest::newRow("no such file") << PROBLEMS "/none.json" << QString()
-                                      << PROBLEMS "/none.json: Такого файла нет.";
+        QTest::newRow("no such file") << PROBLEMS "/none.json" << QString() << PROBLEMS "/none.json: Такого файла нет.";
         QTest::newRow("unbalanced") << PROBLEMS "/unbalanced.json" << QString()
                                     << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
     }
@@ -391,12 +384,10 @@ private slots:
                                       << QString("s1 «40000»: ") + OutOfRangeMessage;
         QTest::newRow("negative stock") << WithNumber(StockBox(2), "-5")
                                         << QString("s2 «-5»: ") + NegativeAmountMessage;
-        QTest::newRow("negative need") << WithNumber(NeedBox(2), "-1")
-                                       << QString("n2 «-1»: ") + NegativeAmountMessage;
+        QTest::newRow("negative need") << WithNumber(NeedBox(2), "-1") << QString("n2 «-1»: ") + NegativeAmountMessage;
         QStringList unbalanced = WithNumber(StockBox(1), "$FA");  // 250
         unbalanced[NeedBox(4) - 1] = "+150";
-        QTest::newRow("unbalanced") << unbalanced
-                                    << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+        QTest::newRow("unbalanced") << unbalanced << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
         QTest::newRow("--check: a plan's amount")
             << CheckArguments(DefaultData, {"230", "0", "20", "0", "0", "0", "2O", "160", "0", "120", "100", "0"})
             << QString("x23 «2O»: Поставка A2B3: ") + InvalidCharacterMessage;
@@ -432,10 +423,10 @@ private slots:
                                          << "ключ --example указан дважды";
         QTest::newRow("--help and -h") << QStringList{"--help", "-h"} << "ключ -h указан дважды";
         QTest::newRow("--version twice") << QStringList{"--version", "--version"} << "ключ --version указан дважды";
-        QTest::newRow("--example and a number") << QStringList{"--example", "1", "5"}
-                                                << "с --example K числа задачи не нужны";
-        QTest::newRow("--example and the numbers") << QStringList{"--example", "1"} + numbers
-                                                   << "с --example K числа задачи не нужны";
+        QTest::newRow("--example and a number")
+            << QStringList{"--example", "1", "5"} << "с --example K числа задачи не нужны";
+        QTest::newRow("--example and the numbers")
+            << QStringList{"--example", "1"} + numbers << "с --example K числа задачи не нужны";
         QTest::newRow("--example without K") << QStringList{"--example"} << needK;
         QTest::newRow("--example before an option") << QStringList{"--example", "--json"} << needK;
         QTest::newRow("--example 0") << QStringList{"--example", "0"} << needK;
@@ -443,19 +434,18 @@ private slots:
         QTest::newRow("--example beyond the last") << QStringList{"--example", "1000001"} << needK;
         QTest::newRow("--example two") << QStringList{"--example", "two"} << needK;
         const QString file = PROBLEMS "/default.json";
-        QTest::newRow("--problem without a file") << QStringList{"--problem"}
-                                                  << "после --problem нужен файл задачи или - (стандартный ввод)";
-        QTest::newRow("--problem and numbers") << QStringList{"--problem", file, "1", "2"}
-                                               << "с --problem числа задачи не нужны: они в файле";
-        QTest::newRow("--problem and --example") << QStringList{"--example", "1", "--problem", file}
-                                                 << "--example и --problem не даются вместе";
+        QTest::newRow("--problem without a file")
+            << QStringList{"--problem"} << "после --problem нужен файл задачи или - (стандартный ввод)";
+        QTest::newRow("--problem and numbers")
+            << QStringList{"--problem", file, "1", "2"} << "с --problem числа задачи не нужны: они в файле";
+        QTest::newRow("--problem and --example")
+            << QStringList{"--example", "1", "--problem", file} << "--example и --problem не даются вместе";
         QTest::newRow("--problem twice") << QStringList{"--problem", file, "--problem", file}
                                          << "ключ --problem указан дважды";
         QTest::newRow("--check without the plan")
-            << QStringList{"--check"} + numbers
-            << "с --check нужно 31 число (19 задачи, 12 плана), а дано 19";
-        QTest::newRow("--check of an example") << QStringList{"--check", "--example", "1"}
-                                               << "--check проверяет план задачи, а не примера --example";
+            << QStringList{"--check"} + numbers << "с --check нужно 31 число (19 задачи, 12 плана), а дано 19";
+        QTest::newRow("--check of an example")
+            << QStringList{"--check", "--example", "1"} << "--check проверяет план задачи, а не примера --example";
     }
     void usageErrors()
     {
@@ -480,80 +470,112 @@ private slots:
         const QStringList json{"--json"};
         QTest::newRow("proof of the default plan")
             << json + Arguments(DefaultData) << 0
-            << QStringList{"potentials_check.potentials.u.2=2", "potentials_check.potentials.v.1=0",
+            << QStringList{"potentials_check.potentials.u.2=2",    "potentials_check.potentials.v.1=0",
                            "potentials_check.potentials.basis#=6", "potentials_check.potentials.zero_cells#=0",
-                           "potentials_check.deltas.0.0=null", "potentials_check.deltas.2.3=3",
-                           "potentials_check.cycle_shifts#=0", "potentials_check.steps#=0",
-                           "potentials_check.unique=true", "potentials_check.alternative=null"};
+                           "potentials_check.deltas.0.0=null",     "potentials_check.deltas.2.3=3",
+                           "potentials_check.cycle_shifts#=0",     "potentials_check.steps#=0",
+                           "potentials_check.unique=true",         "potentials_check.alternative=null"};
         QTest::newRow("steps from the degenerate plan")
             << json + Arguments(DegenerateData) << 0
-            << QStringList{"potentials_check.potentials.zero_cells.1=\"A2B3\"", "potentials_check.deltas.2.1=-5",
-                           "potentials_check.steps#=4", "potentials_check.steps.0.cell=\"A3B2\"",
-                           "potentials_check.steps.0.theta=50", "potentials_check.steps.1.cost=600",
-                           "potentials_check.steps.2.bland=true", "potentials_check.steps.2.theta=0",
-                           "potentials_check.steps.3.leaving=\"A2B2\"", "potentials_check.steps.3.deltas.2.3=7"};
+            << QStringList{"potentials_check.potentials.zero_cells.1=\"A2B3\"",
+                           "potentials_check.deltas.2.1=-5",
+                           "potentials_check.steps#=4",
+                           "potentials_check.steps.0.cell=\"A3B2\"",
+                           "potentials_check.steps.0.theta=50",
+                           "potentials_check.steps.1.cost=600",
+                           "potentials_check.steps.2.bland=true",
+                           "potentials_check.steps.2.theta=0",
+                           "potentials_check.steps.3.leaving=\"A2B2\"",
+                           "potentials_check.steps.3.deltas.2.3=7"};
         QTest::newRow("the 13,045-pass plan made basic")
             << json + Arguments(LongData) << 0
-            << QStringList{"potentials_check.cycle_shifts#=1", "potentials_check.cycle_shifts.0.gain=-12",
+            << QStringList{"potentials_check.cycle_shifts#=1",
+                           "potentials_check.cycle_shifts.0.gain=-12",
                            "potentials_check.cycle_shifts.0.theta=74",
                            "potentials_check.cycle_shifts.0.emptied=\"A2B1\"",
-                           "potentials_check.cycle_shifts.0.cost=621721", "potentials_check.steps#=0",
+                           "potentials_check.cycle_shifts.0.cost=621721",
+                           "potentials_check.steps#=0",
                            "potentials_check.unique=true"};
         QTest::newRow("check: the final plan")
             << json + CheckArguments(DefaultData, DefaultFinal) << 0
-            << QStringList{"problem.stocks.0=250", "total=650", "check.plan.0.2=20", "check.row_sums.1=180",
-                           "check.column_sums.3=160", "check.negative_cells#=0", "check.feasible=true",
-                           "check.cost=1380", "check.occupied=6", "check.basic=true", "check.cycle=null",
-                           "check.degenerate=false", "check.matches=\"final\"", "check.optimal=true",
-                           "check.optimum=1380", "check.potentials.u.1=1", "check.potentials.v.3=1",
-                           "check.potentials.basis.5=\"A3B3\"", "check.deltas.1.0=1", "check.deltas.1.2=null",
-                           "check.steps#=0", "check.unique=true", "check.alternative=null"};
-        QTest::newRow("check: the northwest plan")
-            << json + CheckArguments(DefaultData, DefaultNorthWest) << 3
-            << QStringList{"check.matches=\"northwest\"", "check.optimal=false", "check.optimum=1380",
-                           "check.steps#=4", "check.steps.0.cell=\"A3B2\"", "check.steps.0.delta=-5",
-                           "check.steps.0.bland=false", "check.steps.0.path.1=\"-A2B2\"", "check.steps.0.theta=60",
-                           "check.steps.0.leaving=\"A3B3\"", "check.steps.0.plan.2.1=60", "check.steps.0.cost=2120",
-                           "check.steps.0.potentials.u.2=-1", "check.steps.0.deltas.1.3=-8",
-                           "check.steps.3.cost=1380"};
+            << QStringList{"problem.stocks.0=250",    "total=650",
+                           "check.plan.0.2=20",       "check.row_sums.1=180",
+                           "check.column_sums.3=160", "check.negative_cells#=0",
+                           "check.feasible=true",     "check.cost=1380",
+                           "check.occupied=6",        "check.basic=true",
+                           "check.cycle=null",        "check.degenerate=false",
+                           "check.matches=\"final\"", "check.optimal=true",
+                           "check.optimum=1380",      "check.potentials.u.1=1",
+                           "check.potentials.v.3=1",  "check.potentials.basis.5=\"A3B3\"",
+                           "check.deltas.1.0=1",      "check.deltas.1.2=null",
+                           "check.steps#=0",          "check.unique=true",
+                           "check.alternative=null"};
+        QTest::newRow("check: the northwest plan") << json + CheckArguments(DefaultData, DefaultNorthWest) << 3
+                                                   << QStringList{"check.matches=\"northwest\"",
+                                                                  "check.optimal=false",
+                                                                  "check.optimum=1380",
+                                                                  "check.steps#=4",
+                                                                  "check.steps.0.cell=\"A3B2\"",
+                                                                  "check.steps.0.delta=-5",
+                                                                  "check.steps.0.bland=false",
+                                                                  "check.steps.0.path.1=\"-A2B2\"",
+                                                                  "check.steps.0.theta=60",
+                                                                  "check.steps.0.leaving=\"A3B3\"",
+                                                                  "check.steps.0.plan.2.1=60",
+                                                                  "check.steps.0.cost=2120",
+                                                                  "check.steps.0.potentials.u.2=-1",
+                                                                  "check.steps.0.deltas.1.3=-8",
+                                                                  "check.steps.3.cost=1380"};
         QTest::newRow("check: the plan after shift 2")
             << json + CheckArguments(DefaultData, {"230", "20", "0", "0", "0", "20", "0", "160", "0", "80", "140", "0"})
             << 3 << QStringList{"check.matches=\"shift 2\"", "check.method_shifts=4", "check.cost=1540"};
         QTest::newRow("check: a plan on all twelve cells")
-            << json + CheckArguments(DefaultData, {"80", "50", "60", "60", "70", "30", "40", "40", "80", "40", "40", "60"})
+            << json +
+                   CheckArguments(DefaultData, {"80", "50", "60", "60", "70", "30", "40", "40", "80", "40", "40", "60"})
             << 3
-            << QStringList{"check.occupied=12", "check.basic=false", "check.cycle#=6", "check.cycle.0=\"+A1B1\"",
-                           "check.matches=null", "check.cycle_shifts#=6", "check.cycle_shifts.0.path.0=\"+A1B1\"",
-                           "check.cycle_shifts.0.gain=-10", "check.cycle_shifts.0.theta=30",
-                           "check.cycle_shifts.5.emptied=\"A3B1\"", "check.cycle_shifts.5.cost=1380",
+            << QStringList{"check.occupied=12",
+                           "check.basic=false",
+                           "check.cycle#=6",
+                           "check.cycle.0=\"+A1B1\"",
+                           "check.matches=null",
+                           "check.cycle_shifts#=6",
+                           "check.cycle_shifts.0.path.0=\"+A1B1\"",
+                           "check.cycle_shifts.0.gain=-10",
+                           "check.cycle_shifts.0.theta=30",
+                           "check.cycle_shifts.5.emptied=\"A3B1\"",
+                           "check.cycle_shifts.5.cost=1380",
                            "check.steps#=0"};
         QTest::newRow("check: a need short")
             << json + CheckArguments(DefaultData, DefaultNeedShort) << 4
-            << QStringList{"check.feasible=false", "check.row_sums.1=170", "check.column_sums.3=150",
-                           "check.cost=1360", "check.matches=null", "check.optimal=false", "check.optimum=1380",
-                           "check.potentials=null", "check.deltas=null", "check.steps#=0", "check.unique=null"};
-        QTest::newRow("check: negative amounts")
-            << json + CheckArguments(DefaultData, DefaultNegative) << 4
-            << QStringList{"check.feasible=false", "check.negative_cells#=2", "check.negative_cells.1=\"A3B1\"",
-                           "check.basic=false"};
+            << QStringList{"check.feasible=false", "check.row_sums.1=170",  "check.column_sums.3=150",
+                           "check.cost=1360",      "check.matches=null",    "check.optimal=false",
+                           "check.optimum=1380",   "check.potentials=null", "check.deltas=null",
+                           "check.steps#=0",       "check.unique=null"};
+        QTest::newRow("check: negative amounts") << json + CheckArguments(DefaultData, DefaultNegative) << 4
+                                                 << QStringList{"check.feasible=false", "check.negative_cells#=2",
+                                                                "check.negative_cells.1=\"A3B1\"", "check.basic=false"};
         QTest::newRow("check: a degenerate optimal plan")
-            << json + CheckArguments(DegenerateOptimalData, {"10", "0", "30", "0", "0", "0", "0", "30", "0", "40", "0", "20"})
-            << 0
-            << QStringList{"check.occupied=5", "check.basic=true", "check.degenerate=true", "check.matches=\"final\"",
-                           "check.optimal=true", "check.potentials.zero_cells.0=\"A2B3\"", "check.deltas.2.0=-2",
-                           "check.deltas.2.2=-3", "check.steps#=2", "check.steps.0.cell=\"A3B1\"",
-                           "check.steps.0.bland=true", "check.steps.0.theta=0", "check.steps.1.theta=0",
-                           "check.steps.1.cost=310", "check.unique=true"};
+            << json + CheckArguments(DegenerateOptimalData,
+                                     {"10", "0", "30", "0", "0", "0", "0", "30", "0", "40", "0", "20"})
+            << 0 << QStringList{"check.occupied=5",         "check.basic=true",
+                                "check.degenerate=true",    "check.matches=\"final\"",
+                                "check.optimal=true",       "check.potentials.zero_cells.0=\"A2B3\"",
+                                "check.deltas.2.0=-2",      "check.deltas.2.2=-3",
+                                "check.steps#=2",           "check.steps.0.cell=\"A3B1\"",
+                                "check.steps.0.bland=true", "check.steps.0.theta=0",
+                                "check.steps.1.theta=0",    "check.steps.1.cost=310",
+                                "check.unique=true"};
         QTest::newRow("check: the degenerate northwest plan")
             << json + CheckArguments(DegenerateData, {"100", "0", "0", "0", "0", "100", "0", "0", "0", "0", "50", "50"})
             << 3
             << QStringList{"check.matches=\"northwest\"", "check.method_shifts=0", "check.degenerate=true",
                            "check.optimum=600"};
         QTest::newRow("check: one of several optima")
-            << json + CheckArguments(SeveralOptimaData, {"50", "0", "0", "0", "10", "0", "20", "20", "0", "30", "20", "0"})
+            << json +
+                   CheckArguments(SeveralOptimaData, {"50", "0", "0", "0", "10", "0", "20", "20", "0", "30", "20", "0"})
             << 0
-            << QStringList{"check.optimal=true", "check.deltas.2.0=0", "check.unique=false",
-                           "check.alternative.1.0=0", "check.alternative.2.0=10"};
+            << QStringList{"check.optimal=true", "check.deltas.2.0=0", "check.unique=false", "check.alternative.1.0=0",
+                           "check.alternative.2.0=10"};
     }
     void potentialsJson()
     {
@@ -596,9 +618,8 @@ private slots:
             << CheckArguments(DefaultData, DefaultNeedShort) << 4
             << QStringList{"A2: 170, запас 180 — на 10 меньше", "B4: 150, потребность 160 — на 10 меньше",
                            "План недопустимый"};
-        QTest::newRow("check: negative amounts")
-            << CheckArguments(DefaultData, DefaultNegative) << 4
-            << QStringList{"Отрицательные поставки: A1B2 (-10), A3B1 (-10)"};
+        QTest::newRow("check: negative amounts") << CheckArguments(DefaultData, DefaultNegative) << 4
+                                                 << QStringList{"Отрицательные поставки: A1B2 (-10), A3B1 (-10)"};
         QTest::newRow("check: amounts as the boxes take them, an empty one 0")
             << CheckArguments(DefaultData, {"$E6", "", "20", "", "", "", "20", "160", "", "120", "0x64", ""}) << 0
             << QStringList{"Это итоговый план метода"};
@@ -623,7 +644,8 @@ private slots:
         QCOMPARE(Compact(At(ReadJson(run.out), "check.optimum")), "621721");
         const Run none = Solve({"--check", "--problem", PROBLEMS "/default.json"});
         QCOMPARE(none.code, 1);
-        QCOMPARE(none.err, QByteArray("transport-solve: " PROBLEMS "/default.json: в файле нет плана («plan») для --check\n"));
+        QCOMPARE(none.err,
+                 QByteArray("transport-solve: " PROBLEMS "/default.json: в файле нет плана («plan») для --check\n"));
     }
 
     // The same text for either name and whatever else is given.

@@ -79,17 +79,16 @@ private slots:
         QTest::newRow("integers with an exponent or a point, -0")
             << File("[[-0, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]]", "[2.5e2, 180.0, 220]")
             << FileOf(With(Default, 1, 0));
-        QTest::newRow("with a plan")
-            << File(Costs, Stocks, Needs, ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 120, 100, 0]]")
-            << FileOf(Default, {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0});
+        QTest::newRow("with a plan") << File(Costs, Stocks, Needs,
+                                             ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 120, 100, 0]]")
+                                     << FileOf(Default, {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0});
         QTest::newRow("negative and unbalanced: Calculate's to refuse")
             << File(Costs, "[-1, 180, 220]") << FileOf(With(Default, 13, -1));
         QTest::newRow("fields it does not know are ignored")
             << "{\"version\": 2, \"problem\": {\"name\": \"Вариант 3\", \"costs\": " + Costs +
                    ", \"stocks\": " + Stocks + ", \"needs\": " + Needs + ", \"units\": [\"т\"]}, \"key\": null}"
             << FileOf(Default);
-        QTest::newRow("transport-solve --json")
-            << QByteArray(R"({
+        QTest::newRow("transport-solve --json") << QByteArray(R"({
   "problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]], "stocks": [100, 100, 100], "needs": [100, 100, 50, 50]},
   "total": 300,
   "northwest": {"plan": [[100, 0, 0, 0], [0, 100, 0, 0], [0, 0, 50, 50]], "cost": 1250},
@@ -100,8 +99,8 @@ private slots:
 }
 )") << FileOf({2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 100, 100, 100, 100, 100, 50, 50});
         QTest::newRow("a byte order mark, CR LF") << "\xEF\xBB\xBF" + File().replace(", ", ",\r\n") << FileOf(Default);
-        QTest::newRow("1 MB exactly")
-            << File() + QByteArray(MaxProblemFileBytes - File().size(), ' ') << FileOf(Default);
+        QTest::newRow("1 MB exactly") << File() + QByteArray(MaxProblemFileBytes - File().size(), ' ')
+                                      << FileOf(Default);
     }
     void accepted()
     {
@@ -119,8 +118,8 @@ private slots:
 
         QTest::newRow("empty") << QByteArray() << "Файл пуст.";
         QTest::newRow("blanks only") << QByteArray(" \r\n\t") << "Файл пуст.";
-        QTest::newRow("larger than 1 MB")
-            << File() + QByteArray(MaxProblemFileBytes - File().size() + 1, ' ') << "Файл слишком большой: больше 1 МБ.";
+        QTest::newRow("larger than 1 MB") << File() + QByteArray(MaxProblemFileBytes - File().size() + 1, ' ')
+                                          << "Файл слишком большой: больше 1 МБ.";
         QTest::newRow("plain numbers") << QByteArray("2 3 1 5")
                                        << json + "строка 1, столбец 2 — недопустимое значение.";
         QTest::newRow("a missing comma, on line 3")
@@ -128,15 +127,18 @@ private slots:
                           "  \"stocks\": [250 180, 220],\n  \"needs\": [230, 120, 140, 160]}}")
             << json + "строка 3, столбец 19 — между значениями нет запятой.";
         QTest::newRow("columns count characters, not bytes")
-            << QByteArray("{\"задача\": 1 x}") << json + "строка 1, столбец 15 — нет запятой или скобки «}», закрывающей объект.";
+            << QByteArray("{\"задача\": 1 x}")
+            << json + "строка 1, столбец 15 — нет запятой или скобки «}», закрывающей объект.";
         QTest::newRow("a Windows-1251 string")
             << File(Costs, Stocks, Needs, ",\n\"name\": \"\xC2\xE0\xF0\xE8\xE0\xED\xF2\"")
             << json + "строка 2, столбец 10 — в строке есть байты не в кодировке UTF-8.";
         QTest::newRow("UTF-16") << QByteArray("\xFF\xFE{\0\"\0", 6)
                                 << json + "строка 1, столбец 2 — недопустимое значение.";
         QTest::newRow("cut short") << File().chopped(30) << json + "строка 1, столбец 95 — строка не закрыта кавычкой.";
-        QTest::newRow("text after the end") << File() + "\n}" << json + "строка 2, столбец 1 — после конца документа есть ещё текст.";
-        QTest::newRow("an array") << "[" + File() + "]" << "В файле должен быть объект JSON {\"problem\": …}, а в нём массив.";
+        QTest::newRow("text after the end")
+            << File() + "\n}" << json + "строка 2, столбец 1 — после конца документа есть ещё текст.";
+        QTest::newRow("an array") << "[" + File() + "]"
+                                  << "В файле должен быть объект JSON {\"problem\": …}, а в нём массив.";
 
         QTest::newRow("no problem") << QByteArray("{\"costs\": " + Costs + "}") << "Нет поля «problem».";
         QTest::newRow("problem is an array")
@@ -150,13 +152,15 @@ private slots:
             << QByteArray("{\"problem\": {\"costs\": " + Costs + ", \"stocks\": " + Stocks + "}, \"plan\": 1}")
             << "Нет поля «problem.needs».";
         QTest::newRow("costs as one string")
-            << File("\"2 3 1 5\"") << "Поле «problem.costs» должно быть массивом из 3 строк, а в нём строка \"2 3 1 5\".";
+            << File("\"2 3 1 5\"")
+            << "Поле «problem.costs» должно быть массивом из 3 строк, а в нём строка \"2 3 1 5\".";
         QTest::newRow("two rows") << File("[[2, 3, 1, 5], [4, 6, 2, 2]]")
                                   << "В поле «problem.costs» должно быть 3 строки, а их 2.";
         QTest::newRow("a row of five") << File("[[2, 3, 1, 5], [4, 6, 2, 2, 7], [5, 2, 3, 6]]")
                                        << "В поле «problem.costs[2]» должно быть 4 числа, а их 5.";
-        QTest::newRow("a row that is a number") << File("[[2, 3, 1, 5], 4, [5, 2, 3, 6]]")
-                                                << "Поле «problem.costs[2]» должно быть массивом из 4 чисел, а в нём 4.";
+        QTest::newRow("a row that is a number")
+            << File("[[2, 3, 1, 5], 4, [5, 2, 3, 6]]")
+            << "Поле «problem.costs[2]» должно быть массивом из 4 чисел, а в нём 4.";
         QTest::newRow("four stocks") << File(Costs, "[250, 180, 220, 0]")
                                      << "В поле «problem.stocks» должно быть 3 числа, а их 4.";
         QTest::newRow("needs as an object") << File(Costs, Stocks, "{\"B1\": 230}")
@@ -179,11 +183,12 @@ private slots:
         QTest::newRow("beyond 64 bits") << File("[[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 1e20]]")
                                         << "Число 1e+20 в поле «problem.costs[3][4]» (стоимость A3B4)" + range;
 
-        QTest::newRow("a plan of two rows") << File(Costs, Stocks, Needs, ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160]]")
-                                            << "В поле «plan» должно быть 3 строки, а их 2.";
-        QTest::newRow("a plan with 0.5")
-            << File(Costs, Stocks, Needs, ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 0.5, 100, 0]]")
-            << "Поле «plan[3][2]» (поставка A3B2) должно быть целым числом, а в нём 0.5.";
+        QTest::newRow("a plan of two rows")
+            << File(Costs, Stocks, Needs, ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160]]")
+            << "В поле «plan» должно быть 3 строки, а их 2.";
+        QTest::newRow("a plan with 0.5") << File(Costs, Stocks, Needs,
+                                                 ", \"plan\": [[230, 0, 20, 0], [0, 0, 20, 160], [0, 0.5, 100, 0]]")
+                                         << "Поле «plan[3][2]» (поставка A3B2) должно быть целым числом, а в нём 0.5.";
         QTest::newRow("a plan that is null") << File(Costs, Stocks, Needs, ", \"plan\": null")
                                              << "Поле «plan» должно быть массивом из 3 строк, а в нём null.";
     }
@@ -278,14 +283,13 @@ private slots:
         QTest::newRow("any integer text of a box, unbalanced")
             << QList<int>{1, 13, 19} << QStringList{"$FF", "  -7", "+1"} << "" << 0
             << FileOf(With(With(With(Default, 1, 255), 13, -7), 19, 1));
-        QTest::newRow("one shipment: the others are 0")
-            << QList<int>{PlanBox(2, 3)} << QStringList{"20"} << "" << 0
-            << FileOf(Default, {0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0});
+        QTest::newRow("one shipment: the others are 0") << QList<int>{PlanBox(2, 3)} << QStringList{"20"} << "" << 0
+                                                        << FileOf(Default, {0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0});
         QTest::newRow("an empty box") << QList<int>{7} << QStringList{""} << EmptyBoxMessage << 7 << ProblemFile{};
         QTest::newRow("the first bad box")
             << QList<int>{14, 3} << QStringList{"сто", "40000"} << OutOfRangeMessage << 3 << ProblemFile{};
-        QTest::newRow("letters in a need") << QList<int>{18} << QStringList{"1 0"} << InvalidCharacterMessage << 18
-                                           << ProblemFile{};
+        QTest::newRow("letters in a need")
+            << QList<int>{18} << QStringList{"1 0"} << InvalidCharacterMessage << 18 << ProblemFile{};
         QTest::newRow("input boxes before shipments")
             << QList<int>{PlanBox(1, 1), 19} << QStringList{"x", ""} << EmptyBoxMessage << 19 << ProblemFile{};
         QTest::newRow("letters in a shipment")

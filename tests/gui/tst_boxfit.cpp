@@ -64,8 +64,12 @@ void VerifyWhole(TEdit* box)
     const QRect whole = WholeInk(box);
     const QRect shown = ShownInk(box);
     const QString seen = QString("%1 at %2 px: ink %3..%4, whole %5..%6")
-                             .arg(box->text()).arg(box->font().pixelSize())
-                             .arg(shown.left()).arg(shown.right()).arg(whole.left()).arg(whole.right());
+                             .arg(box->text())
+                             .arg(box->font().pixelSize())
+                             .arg(shown.left())
+                             .arg(shown.right())
+                             .arg(whole.left())
+                             .arg(whole.right());
     QVERIFY2(shown.left() == whole.left() && shown.right() >= whole.right(), qPrintable(seen));
     if (!box->hasFocus()) QVERIFY2(shown.right() == whole.right(), qPrintable(seen));
     QVERIFY2(ClearOfControlsInFront(box), qPrintable(seen));
@@ -128,9 +132,11 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("whole");  // false: too long even at the smallest size
-        const std::pair<const char*, int> kinds[] = {
-            {"cost", CostBox(1, 2)}, {"shipment", PlanBox(2, 3)}, {"stock", StockBox(3)},
-            {"need", NeedBox(4)},    {"total", TotalBox}};
+        const std::pair<const char*, int> kinds[] = {{"cost", CostBox(1, 2)},
+                                                     {"shipment", PlanBox(2, 3)},
+                                                     {"stock", StockBox(3)},
+                                                     {"need", NeedBox(4)},
+                                                     {"total", TotalBox}};
         for (const auto& [kind, number] : kinds)
             for (const char* text : {"7", "42", "100", "230", "444", "1386", "16113", "32767", "-32768", "2147483647"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(kind, text)))
@@ -194,8 +200,8 @@ private slots:
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(Box(TotalBox)->text(), QString("16113"));
         QCOMPARE(Box(PlanBox(1, 2))->text(), QString("1386"));
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26,
-                      27, 28, 29, 30, 31, 32, 50}) {
+        for (int n : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                      17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 50}) {
             if (Box(n)->text().isEmpty()) continue;
             VerifyWhole(Box(n));
             if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("box %1").arg(n)));

@@ -87,7 +87,8 @@ private slots:
         const char* plan[3][4] = {{"230", "", "20", ""}, {"", "", "20", "160"}, {"", "120", "100", ""}};
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 4; ++j)
-                QCOMPARE(AccessibleValue(Form1, QString("Поставка A%1-B%2").arg(i).arg(j)), QString(plan[i - 1][j - 1]));
+                QCOMPARE(AccessibleValue(Form1, QString("Поставка A%1-B%2").arg(i).arg(j)),
+                         QString(plan[i - 1][j - 1]));
         QVERIFY(Accessible(Form1, "1380"));
         QCOMPARE(Accessible(Form1, "1380")->object(), Form1->Label13);
         // The label grew with its caption and stands clear of "у.е.".
@@ -159,8 +160,7 @@ private slots:
         QTest::newRow("lower box first") << QList<int>{7, 3} << QStringList{"", "x!"} << Invalid;
         QTest::newRow("40000") << QList<int>{2} << QStringList{"40000"} << OutOfRange;
         QTest::newRow("-32769") << QList<int>{16} << QStringList{"-32769"} << OutOfRange;
-        QTest::newRow("range before a later empty box")
-            << QList<int>{4, 9} << QStringList{"70000", ""} << OutOfRange;
+        QTest::newRow("range before a later empty box") << QList<int>{4, 9} << QStringList{"70000", ""} << OutOfRange;
         QTest::newRow("negative stock") << QList<int>{13, 14} << QStringList{"-250", "680"} << Negative;
         QTest::newRow("negative need before unbalance") << QList<int>{17} << QStringList{"-1"} << Negative;
         QTest::newRow("unbalanced") << QList<int>{19} << QStringList{"150"} << Unbalanced;

@@ -29,32 +29,42 @@ QPalette Palette(const std::map<QPalette::ColorRole, QColor>& colours)
 // shipment boxes' background stay light.
 QPalette DarkTheme()
 {
-    return Palette({{QPalette::Window, QColor("#323232")},      {QPalette::WindowText, QColor("#f0f0f0")},
-                    {QPalette::Base, QColor("#242424")},        {QPalette::Text, QColor("#f0f0f0")},
-                    {QPalette::Button, QColor("#323232")},      {QPalette::ButtonText, QColor("#f0f0f0")},
-                    {QPalette::ToolTipBase, QColor("#ffffdc")}, {QPalette::ToolTipText, QColor("#000000")},
-                    {QPalette::Highlight, QColor("#308cc6")},   {QPalette::HighlightedText, QColor("#f0f0f0")}});
+    return Palette({{QPalette::Window, QColor("#323232")},
+                    {QPalette::WindowText, QColor("#f0f0f0")},
+                    {QPalette::Base, QColor("#242424")},
+                    {QPalette::Text, QColor("#f0f0f0")},
+                    {QPalette::Button, QColor("#323232")},
+                    {QPalette::ButtonText, QColor("#f0f0f0")},
+                    {QPalette::ToolTipBase, QColor("#ffffdc")},
+                    {QPalette::ToolTipText, QColor("#000000")},
+                    {QPalette::Highlight, QColor("#308cc6")},
+                    {QPalette::HighlightedText, QColor("#f0f0f0")}});
 }
 
 // A palette whose own text colours do not read on their backgrounds either.
 QPalette UnreadablePairs()
 {
-    return Palette({{QPalette::Window, QColor("#323232")},      {QPalette::WindowText, QColor("#d0d0d0")},
-                    {QPalette::Base, QColor("#e0e0e0")},        {QPalette::Text, QColor("#f0f0f0")},
-                    {QPalette::Button, QColor("#303030")},      {QPalette::ButtonText, QColor("#404040")},
-                    {QPalette::ToolTipBase, QColor("#3c3c3c")}, {QPalette::ToolTipText, QColor("#444444")},
-                    {QPalette::Highlight, QColor("#202020")},   {QPalette::HighlightedText, QColor("#101010")}});
+    return Palette({{QPalette::Window, QColor("#323232")},
+                    {QPalette::WindowText, QColor("#d0d0d0")},
+                    {QPalette::Base, QColor("#e0e0e0")},
+                    {QPalette::Text, QColor("#f0f0f0")},
+                    {QPalette::Button, QColor("#303030")},
+                    {QPalette::ButtonText, QColor("#404040")},
+                    {QPalette::ToolTipBase, QColor("#3c3c3c")},
+                    {QPalette::ToolTipText, QColor("#444444")},
+                    {QPalette::Highlight, QColor("#202020")},
+                    {QPalette::HighlightedText, QColor("#101010")}});
 }
 
 // Mid grey everywhere: only black or white reads.
 QPalette GreyOnGrey()
 {
     std::map<QPalette::ColorRole, QColor> colours;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ToolTipBase,
-                                     QPalette::HighlightedText})
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ToolTipBase, QPalette::HighlightedText})
         colours[role] = QColor("#777777");
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                     QPalette::ToolTipText, QPalette::Highlight})
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::Highlight})
         colours[role] = QColor("#8a8a8a");
     return Palette(colours);
 }
@@ -63,8 +73,10 @@ QPalette GreyOnGrey()
 // it as well as the form's black does.
 QPalette OwnTextColours()
 {
-    return Palette({{QPalette::WindowText, QColor(Qt::black)}, {QPalette::Text, QColor("#000080")},
-                    {QPalette::ButtonText, QColor("#800000")},  {QPalette::ToolTipText, QColor("#004000")},
+    return Palette({{QPalette::WindowText, QColor(Qt::black)},
+                    {QPalette::Text, QColor("#000080")},
+                    {QPalette::ButtonText, QColor("#800000")},
+                    {QPalette::ToolTipText, QColor("#004000")},
                     {QPalette::Highlight, QColor("#400040")}});
 }
 
@@ -127,7 +139,7 @@ private slots:
 
     void textsAndLinesRead_data()
     {
-        QTest::addColumn<QList<QPalette>>("before");    // set before the form opens
+        QTest::addColumn<QList<QPalette>>("before");     // set before the form opens
         QTest::addColumn<QList<QPalette>>("whileOpen");  // set one after the other while it is open
         QTest::newRow("default") << QList<QPalette>() << QList<QPalette>();
         const std::pair<const char*, QPalette> palettes[] = {
@@ -220,9 +232,10 @@ private slots:
         const QList<QPoint> lines = LinesOverTheForm();
         QVERIFY(lines.size() > 1000);
         for (const QPoint& point : lines)
-            QVERIFY2(shown.pixelColor(point) == QColor(Qt::black),
-                     qPrintable(QString("line at %1,%2 in %3").arg(point.x()).arg(point.y())
-                                    .arg(shown.pixelColor(point).name())));
+            QVERIFY2(
+                shown.pixelColor(point) == QColor(Qt::black),
+                qPrintable(
+                    QString("line at %1,%2 in %3").arg(point.x()).arg(point.y()).arg(shown.pixelColor(point).name())));
     }
 
     void defaultPaletteDrawsAsPlainQt()

@@ -30,11 +30,11 @@
 
 namespace {
 
-const QStringList TabOrder = {
-    "Edit1",  "Edit21", "Button1", "Edit2",  "Edit22", "Edit3",  "Edit23", "Edit4",  "Edit24",
-    "Edit13", "Edit5",  "Edit25",  "Edit6",  "Edit26", "Edit7",  "Edit27", "Edit8",  "Edit28",
-    "Edit14", "Edit9",  "Edit29",  "Edit10", "Edit30", "Edit11", "Edit31", "Edit12", "Edit32",
-    "Edit15", "Edit16", "Edit17",  "Edit18", "Edit19", "Edit50", "Button2", "Button3"};
+const QStringList TabOrder = {"Edit1",  "Edit21", "Button1", "Edit2",  "Edit22", "Edit3",   "Edit23",
+                              "Edit4",  "Edit24", "Edit13",  "Edit5",  "Edit25", "Edit6",   "Edit26",
+                              "Edit7",  "Edit27", "Edit8",   "Edit28", "Edit14", "Edit9",   "Edit29",
+                              "Edit10", "Edit30", "Edit11",  "Edit31", "Edit12", "Edit32",  "Edit15",
+                              "Edit16", "Edit17", "Edit18",  "Edit19", "Edit50", "Button2", "Button3"};
 
 const int Verticals[] = {140, 230, 320, 410, 500, 590};
 const int Horizontals[] = {69, 126, 183, 240, 297};
@@ -132,8 +132,8 @@ private slots:
         QTest::addColumn<QString>("accessible");
 
         const auto label = [](const char* name, int x, int y, int w, int h, int height, const char* text) {
-            QTest::newRow(name) << QString(name) << "TLabel" << QRect(x, y, w, h) << QString(text) << -1
-                                << height << false << Qt::ArrowCursor << QString(text);
+            QTest::newRow(name) << QString(name) << "TLabel" << QRect(x, y, w, h) << QString(text) << -1 << height
+                                << false << Qt::ArrowCursor << QString(text);
         };
         label("Label1", 16, 52, 80, 16, 13, "Поставщики");
         label("Label2", 48, 8, 88, 16, 13, "Потребители");
@@ -151,19 +151,19 @@ private slots:
         label("Label14", 456, 304, 30, 24, 19, "у.е.");
 
         const auto button = [](const char* name, QRect geometry, int height, const char* text) {
-            QTest::newRow(name) << QString(name) << "TButton" << geometry << QString(text) << -1 << height
-                                << false << Qt::ArrowCursor << QString(text);
+            QTest::newRow(name) << QString(name) << "TButton" << geometry << QString(text) << -1 << height << false
+                                << Qt::ArrowCursor << QString(text);
         };
         button("Button1", QRect(16, 336, 137, 57), 24, "Расчитать");
         button("Button2", QRect(592, 8, 75, 25), 11, "Очистить");
         button("Button3", QRect(312, 344, 201, 41), 11, "Сгенерировать случайные числа");
 
-        const auto edit = [](int number, QRect geometry, const char* text, QPalette::ColorRole colour,
-                             int height, bool output, const QString& accessible) {
+        const auto edit = [](int number, QRect geometry, const char* text, QPalette::ColorRole colour, int height,
+                             bool output, const QString& accessible) {
             const QString name = QString("Edit%1").arg(number);
             QTest::newRow(qPrintable(name))
-                << name << "TEdit" << geometry << QString(text) << int(colour) << height
-                << (height == 19) << (output ? Qt::ForbiddenCursor : Qt::IBeamCursor) << accessible;
+                << name << "TEdit" << geometry << QString(text) << int(colour) << height << (height == 19)
+                << (output ? Qt::ForbiddenCursor : Qt::IBeamCursor) << accessible;
         };
         const char* costs[] = {"2", "3", "1", "5", "4", "6", "2", "2", "5", "2", "3", "6"};
         const char* stocks[] = {"250", "180", "220"};
@@ -172,10 +172,10 @@ private slots:
             for (int j = 1; j <= 4; ++j) {
                 const QString cell = QString("A%1-B%2").arg(i).arg(j);
                 const int left = 141 + 90 * (j - 1), top = 70 + 57 * (i - 1);
-                edit(CostBox(i, j), QRect(left, top, 89, 56), costs[CostBox(i, j) - 1], QPalette::Base, 43,
-                     false, "Стоимость " + cell);
-                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19,
-                     true, "Поставка " + cell);
+                edit(CostBox(i, j), QRect(left, top, 89, 56), costs[CostBox(i, j) - 1], QPalette::Base, 43, false,
+                     "Стоимость " + cell);
+                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19, true,
+                     "Поставка " + cell);
             }
             edit(StockBox(i), QRect(502, 70 + 57 * (i - 1), 88, 56), stocks[i - 1], QPalette::ToolTipBase, 43, false,
                  QString("Запас A%1").arg(i));
@@ -207,8 +207,10 @@ private slots:
             QCOMPARE(label->pos(), geometry.topLeft());
             QCOMPARE(label->size(), label->sizeHint());
             if (!text.isEmpty()) {
-                QVERIFY2(std::abs(label->width() - geometry.width()) <= 10, qPrintable(QString::number(label->width())));
-                QVERIFY2(std::abs(label->height() - geometry.height()) <= 3, qPrintable(QString::number(label->height())));
+                QVERIFY2(std::abs(label->width() - geometry.width()) <= 10,
+                         qPrintable(QString::number(label->width())));
+                QVERIFY2(std::abs(label->height() - geometry.height()) <= 3,
+                         qPrintable(QString::number(label->height())));
             }
             QCOMPARE(label->text(), text);
             QVERIFY(!label->autoFillBackground());
@@ -220,8 +222,7 @@ private slots:
             QVERIFY(!edit->hasFrame());
             QVERIFY(!edit->isReadOnly());
             QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-            QCOMPARE(edit->palette().color(QPalette::Base),
-                     QApplication::palette().color(QPalette::ColorRole(colour)));
+            QCOMPARE(edit->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ColorRole(colour)));
         }
         if (auto* button = qobject_cast<TButton*>(control)) QCOMPARE(button->text(), text);
         QCOMPARE(control->font().pixelSize(), height);
@@ -268,16 +269,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found");
-        QTest::newRow("edit7") << "edit7" << "Edit7";
-        QTest::newRow("EDIT7") << "EDIT7" << "Edit7";
-        QTest::newRow("eDiT50") << "eDiT50" << "Edit50";
-        QTest::newRow("label13") << "label13" << "Label13";
-        QTest::newRow("edit07") << "edit07" << "";
-        QTest::newRow("edit20") << "edit20" << "";
-        QTest::newRow("edit33") << "edit33" << "";
-        QTest::newRow("edit") << "edit" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("edit7 and a blank") << "edit7 " << "";
+        QTest::newRow("edit7") << "edit7"
+                               << "Edit7";
+        QTest::newRow("EDIT7") << "EDIT7"
+                               << "Edit7";
+        QTest::newRow("eDiT50") << "eDiT50"
+                                << "Edit50";
+        QTest::newRow("label13") << "label13"
+                                 << "Label13";
+        QTest::newRow("edit07") << "edit07"
+                                << "";
+        QTest::newRow("edit20") << "edit20"
+                                << "";
+        QTest::newRow("edit33") << "edit33"
+                                << "";
+        QTest::newRow("edit") << "edit"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("edit7 and a blank") << "edit7 "
+                                           << "";
     }
     void findComponentIgnoresAsciiCase()
     {
@@ -292,7 +303,8 @@ private slots:
         QTest::addColumn<std::function<void()>>("prepare");
         QTest::addColumn<std::function<void()>>("event");
         const std::function<void()> nothing = [] {};
-        QTest::newRow("click") << nothing << std::function<void()>([] { QTest::mouseClick(Control("Label1"), Qt::LeftButton); });
+        QTest::newRow("click") << nothing
+                               << std::function<void()>([] { QTest::mouseClick(Control("Label1"), Qt::LeftButton); });
         QTest::newRow("double-click") << nothing << std::function<void()>([] {
             QTest::mouseDClick(Control("Label1"), Qt::LeftButton);
         });
@@ -333,10 +345,12 @@ private slots:
                     QVERIFY2(black, qPrintable(QString("no line at %1,%2").arg(x).arg(y)));
                 } else if (black) {
                     // The diagonal from (0, 0) towards (140, 70): y = x / 2.
-                    QVERIFY2(x < 140 && std::abs(2 * y - x) <= 1, qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
+                    QVERIFY2(x < 140 && std::abs(2 * y - x) <= 1,
+                             qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
                     diagonal.insert({x, y});
                 }
-                if (black) QVERIFY2(screen.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QString("covered %1,%2").arg(x).arg(y)));
+                if (black)
+                    QVERIFY2(screen.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QString("covered %1,%2").arg(x).arg(y)));
             }
         for (int x = 0; x < 137; ++x)  // from 137 on it may merge into y = 69
             QVERIFY2(std::count_if(diagonal.begin(), diagonal.end(), [x](auto p) { return p.first == x; }) == 1,
@@ -474,8 +488,10 @@ private slots:
         const QRect visible = VisibleArea();
         QVERIFY2(visible.right() >= controls.right() && visible.bottom() >= controls.bottom(),
                  qPrintable(QString("controls to %1, %2; visible to %3, %4")
-                                .arg(controls.right()).arg(controls.bottom())
-                                .arg(visible.right()).arg(visible.bottom())));
+                                .arg(controls.right())
+                                .arg(controls.bottom())
+                                .arg(visible.right())
+                                .arg(visible.bottom())));
         for (QScrollBar* bar : Form1->findChildren<QScrollBar*>())
             if (bar->orientation() == Qt::Horizontal) bar->setValue(0);
         QVERIFY(VisibleArea().contains(Form1->Button1->geometry()));
@@ -503,8 +519,8 @@ private slots:
         // Turned over a cost box, which passes the wheel on to the form.
         QWidget* box = Control("Edit6");
         const QPointF at(10, 10);
-        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), turn, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         // As the platform delivers it: sendEvent would give it to the box alone.
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         qApp->notify(box, &wheel);

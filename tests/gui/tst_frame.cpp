@@ -125,12 +125,12 @@ private slots:
         for (int number = 120; number <= 129 && !server_; ++number) {
             if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
             const QString display = QString(":%1").arg(number);
-            auto server = std::make_unique<Running>("Xvfb", QStringList{display, "-screen", "0", "1280x1024x24",
-                                                                         "-nolisten", "tcp"}, display);
+            auto server = std::make_unique<Running>(
+                "Xvfb", QStringList{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, display);
             if (!server->Started()) continue;
-            const QString answering = WaitFor(*server, "Xvfb answering on " + display, [&] {
-                return !Tool(display, "xprop", {"-root"}).isEmpty();
-            }, 10 * Seconds);
+            const QString answering = WaitFor(
+                *server, "Xvfb answering on " + display, [&] { return !Tool(display, "xprop", {"-root"}).isEmpty(); },
+                10 * Seconds);
             if (server->Exited()) continue;  // another server took the display first
             QVERIFY2(answering.isEmpty(), qPrintable(answering));
             server_ = std::move(server);
@@ -155,27 +155,33 @@ private slots:
                 QSKIP(qPrintable(windowManager + " is not installed"));
             manager = std::make_unique<Running>(windowManager, QStringList{"--sm-disable"}, display_);
             QVERIFY(manager->Started());
-            const QString managing = WaitFor(*manager, windowManager + " managing the screen", [&] {
-                return Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-            }, 10 * Seconds);
+            const QString managing = WaitFor(
+                *manager, windowManager + " managing the screen",
+                [&] {
+                    return Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+                },
+                10 * Seconds);
             QVERIFY2(managing.isEmpty(), qPrintable(managing));
         }
 
         Running program(TRANSPORT_PROGRAM, {}, display_);
         QVERIFY(program.Started());
         QString client;
-        const QString mapped = WaitFor(program, "the program's window", [&] {
-            return !(client = ClientWindow(display_)).isEmpty();
-        }, 10 * Seconds);
+        const QString mapped = WaitFor(
+            program, "the program's window", [&] { return !(client = ClientWindow(display_)).isEmpty(); },
+            10 * Seconds);
         QVERIFY2(mapped.isEmpty(), qPrintable(mapped));
         const QRect outer(276, 227, 686, 435);
         const auto top = [&] { return Geometry(display_, TopWindow(display_, client)); };
-        const QString placed = WaitFor(program, "the window at 276, 227, 686 x 435", [&] { return top() == outer; },
-                                       5 * Seconds);
+        const QString placed = WaitFor(
+            program, "the window at 276, 227, 686 x 435", [&] { return top() == outer; }, 5 * Seconds);
         const QRect at = top();
         QVERIFY2(placed.isEmpty(), qPrintable(QString("%1 (at %2, %3, %4 x %5)")
-                                                  .arg(placed).arg(at.x()).arg(at.y())
-                                                  .arg(at.width()).arg(at.height())));
+                                                  .arg(placed)
+                                                  .arg(at.x())
+                                                  .arg(at.y())
+                                                  .arg(at.width())
+                                                  .arg(at.height())));
         const QRect inner = Geometry(display_, client);
         if (manager)
             QVERIFY2(outer.contains(inner) && inner != outer, "the frame holds the client area");

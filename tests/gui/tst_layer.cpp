@@ -140,8 +140,8 @@ private slots:
         QWidget* label = Control("Label1");
         QTest::mouseClick(label, button);
         QTest::mousePress(label, button);
-        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
-                                button, button, Qt::NoModifier);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), button,
+                                button, Qt::NoModifier);
         QApplication::sendEvent(label, &doubleClick);
         QTest::mouseRelease(label, button);
         QCOMPARE(Form->counted, raised);
@@ -236,10 +236,9 @@ private slots:
     {
         QTest::addColumn<std::function<void()>>("thrower");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Exception") << std::function<void()>([] { throw Exception("Не вышло"); })
-                                   << "Не вышло";
-        QTest::newRow("std::exception")
-            << std::function<void()>([] { throw std::runtime_error("runtime"); }) << "runtime";
+        QTest::newRow("Exception") << std::function<void()>([] { throw Exception("Не вышло"); }) << "Не вышло";
+        QTest::newRow("std::exception") << std::function<void()>([] { throw std::runtime_error("runtime"); })
+                                        << "runtime";
         QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << "";
     }
     void handlerExceptionsAreShownAndTheFormStays()
@@ -259,10 +258,7 @@ private slots:
         QCOMPARE(Form->counted, 1);
     }
 
-    void titleIsTheProgramFileName()
-    {
-        QCOMPARE(Application->Title(), QString("tst_layer"));
-    }
+    void titleIsTheProgramFileName() { QCOMPARE(Application->Title(), QString("tst_layer")); }
 
     void unknownHandlerColourOrEventFailsTheForm_data()
     {
@@ -270,12 +266,12 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QByteArray>("event");
         QTest::addColumn<std::string>("message");
-        QTest::newRow("handler") << "Nowhere" << "clInfoBk" << QByteArray()
-                                 << std::string("У формы нет обработчика Nowhere");
-        QTest::newRow("colour") << "Count" << "clPurple" << QByteArray()
-                                << std::string("Неизвестный цвет clPurple");
-        QTest::newRow("event") << "Count" << "clInfoBk" << QByteArray("OnClik")
-                               << std::string("Неизвестное событие OnClik");
+        QTest::newRow("handler") << "Nowhere"
+                                 << "clInfoBk" << QByteArray() << std::string("У формы нет обработчика Nowhere");
+        QTest::newRow("colour") << "Count"
+                                << "clPurple" << QByteArray() << std::string("Неизвестный цвет clPurple");
+        QTest::newRow("event") << "Count"
+                               << "clInfoBk" << QByteArray("OnClik") << std::string("Неизвестное событие OnClik");
     }
     void unknownHandlerColourOrEventFailsTheForm()
     {
@@ -312,7 +308,8 @@ private slots:
     void storedFontHeightAndColour()
     {
         QCOMPARE(Control("Label1")->font().pixelSize(), 19);
-        QCOMPARE(Control("Edit1")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+        QCOMPARE(Control("Edit1")->palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::ToolTipBase));
         // Labels are sized to their text.
         QCOMPARE(Control("Label1")->size(), Control("Label1")->sizeHint());
         static_cast<TLabel*>(Control("Label1"))->SetCaption("A much longer caption");
@@ -464,16 +461,16 @@ private slots:
         QTest::addColumn<QColor>("chosen");
         const QColor light("#f0f0f0"), dark("#242424"), blue("#308cc6"), pale("#ffffdc");
         QTest::newRow("preferred reads") << dark << light << QColor(Qt::black) << light;
-        QTest::newRow("both read: preferred") << QColor(Qt::white) << QColor(Qt::black) << QColor("#000080")
-                                              << QColor(Qt::black);
+        QTest::newRow("both read: preferred")
+            << QColor(Qt::white) << QColor(Qt::black) << QColor("#000080") << QColor(Qt::black);
         QTest::newRow("paired reads") << pale << light << QColor("#202080") << QColor("#202080");
         QTest::newRow("neither: black") << light << light << blue << QColor(Qt::black);
         QTest::newRow("neither: white") << QColor("#323232") << QColor(Qt::black) << QColor("#404040")
                                         << QColor(Qt::white);
         // A ratio of 4.5 is enough; just below it is not.
         QTest::newRow("767676 on white reads") << QColor(Qt::white) << QColor("#767676") << blue << QColor("#767676");
-        QTest::newRow("777777 on white does not") << QColor(Qt::white) << QColor("#777777") << blue
-                                                  << QColor(Qt::black);
+        QTest::newRow("777777 on white does not")
+            << QColor(Qt::white) << QColor("#777777") << blue << QColor(Qt::black);
     }
     void readableColour()
     {

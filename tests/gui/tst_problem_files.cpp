@@ -47,7 +47,8 @@ QStringList Texts(int from, int to)
 // Every box of the form and the cost, in box order.
 QStringList Everything()
 {
-    return Texts(1, InputBoxes) + Texts(PlanBox(1, 1), PlanBox(3, 4)) << Box(TotalBox)->text() << Form1->Label13->text();
+    return Texts(1, InputBoxes) + Texts(PlanBox(1, 1), PlanBox(3, 4))
+           << Box(TotalBox)->text() << Form1->Label13->text();
 }
 
 void SetProblem(const Numbers& numbers)
@@ -138,15 +139,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not JSON") << QByteArray("2 3 1 5\n4 6 2 2")
-                                  << "Файл не в формате JSON в кодировке UTF-8: строка 1, столбец 2 — недопустимое значение.";
+        QTest::newRow("not JSON")
+            << QByteArray("2 3 1 5\n4 6 2 2")
+            << "Файл не в формате JSON в кодировке UTF-8: строка 1, столбец 2 — недопустимое значение.";
         QTest::newRow("no needs") << QByteArray(R"({"problem": {"costs": [[2, 3, 1, 5], [4, 6, 2, 2], [5, 2, 3, 6]],
-            "stocks": [250, 180, 220]}})") << "Нет поля «problem.needs».";
+            "stocks": [250, 180, 220]}})")
+                                  << "Нет поля «problem.needs».";
         QTest::newRow("a shipment of 1.5")
             << DefaultFile.chopped(1) + R"(, "plan": [[1, 0, 0, 0], [0, 0, 0, 0], [0, 0, 1.5, 0]]})"
             << "Поле «plan[3][3]» (поставка A3B3) должно быть целым числом, а в нём 1.5.";
-        QTest::newRow("larger than 1 MB") << DefaultFile + QByteArray(MaxProblemFileBytes, ' ')
-                                          << "Файл слишком большой: больше 1 МБ.";
+        QTest::newRow("larger than 1 MB")
+            << DefaultFile + QByteArray(MaxProblemFileBytes, ' ') << "Файл слишком большой: больше 1 МБ.";
     }
     void badFileChangesNoBox()
     {
@@ -192,7 +195,8 @@ private slots:
         const QJsonDocument file = QJsonDocument::fromJson(Read(path + ".json"));
         QStringList saved;
         for (const QJsonValue row : file["plan"].toArray())
-            for (const QJsonValue amount : row.toArray()) saved << (amount.toInt() ? QString::number(amount.toInt()) : "");
+            for (const QJsonValue amount : row.toArray())
+                saved << (amount.toInt() ? QString::number(amount.toInt()) : "");
         QCOMPARE(saved, plan);
     }
 
@@ -217,9 +221,8 @@ private slots:
         Box(box)->setText(text);
         const QStringList before = Everything();
         SeenDialog dialog;
-        const SeenBox seen = AnswerBox([&] { dialog = AnswerFileDialog(folder_->filePath("x.json"), [] {
-                                                 ContextMenu(Form1, SaveItem);
-                                             }); });
+        const SeenBox seen = AnswerBox(
+            [&] { dialog = AnswerFileDialog(folder_->filePath("x.json"), [] { ContextMenu(Form1, SaveItem); }); });
         QCOMPARE(seen.caption, "Ошибка!!!");
         QCOMPARE(seen.text, message);
         QCOMPARE(dialog.title, "");
@@ -243,7 +246,8 @@ private slots:
         QCOMPARE(AnswerFileDialog("", [] { PressCtrl(Qt::Key_S); }).folder, a);
         AnswerFileDialog(b + "/saved.json", [] { PressCtrl(Qt::Key_S); });
         QCOMPARE(Read(b + "/saved.json"), ProblemFileText({DefaultData, std::nullopt}));
-        AnswerFileDialog("", [] { PressCtrl(Qt::Key_O); }, c);
+        AnswerFileDialog(
+            "", [] { PressCtrl(Qt::Key_O); }, c);
         QCOMPARE(AnswerFileDialog("", [] { PressCtrl(Qt::Key_O); }).folder, b);
     }
 

@@ -19,8 +19,7 @@ private:
     {
         QStringList shown;
         for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j)
-                shown << AccessibleValue(Form1, QString("Стоимость A%1-B%2").arg(i).arg(j));
+            for (int j = 1; j <= 4; ++j) shown << AccessibleValue(Form1, QString("Стоимость A%1-B%2").arg(i).arg(j));
         shown << AccessibleValue(Form1, "Итого");
         for (int i = 1; i <= 3; ++i) shown << AccessibleValue(Form1, QString("Запас A%1").arg(i));
         for (int j = 1; j <= 4; ++j) shown << AccessibleValue(Form1, QString("Потребность B%1").arg(j));

@@ -281,19 +281,18 @@ private slots:
     {
         Calculate();
         ContextMenu(Form1, CopyItem);
-        QCOMPARE(QApplication::clipboard()->text(),
-                 "Стоимости\tB1\tB2\tB3\tB4\tЗапасы\n"
-                 "A1\t2\t3\t1\t5\t250\n"
-                 "A2\t4\t6\t2\t2\t180\n"
-                 "A3\t5\t2\t3\t6\t220\n"
-                 "Потребность\t230\t120\t140\t160\t650\n"
-                 "\n"
-                 "Поставки\tB1\tB2\tB3\tB4\n"
-                 "A1\t230\t\t20\t\n"
-                 "A2\t\t\t20\t160\n"
-                 "A3\t\t120\t100\t\n"
-                 "\n"
-                 "Общая стоимость доставки\t1380\tу.е.\n");
+        QCOMPARE(QApplication::clipboard()->text(), "Стоимости\tB1\tB2\tB3\tB4\tЗапасы\n"
+                                                    "A1\t2\t3\t1\t5\t250\n"
+                                                    "A2\t4\t6\t2\t2\t180\n"
+                                                    "A3\t5\t2\t3\t6\t220\n"
+                                                    "Потребность\t230\t120\t140\t160\t650\n"
+                                                    "\n"
+                                                    "Поставки\tB1\tB2\tB3\tB4\n"
+                                                    "A1\t230\t\t20\t\n"
+                                                    "A2\t\t\t20\t160\n"
+                                                    "A3\t\t120\t100\t\n"
+                                                    "\n"
+                                                    "Общая стоимость доставки\t1380\tу.е.\n");
     }
 
     // F3 and the menu item check the plan typed into the shipment boxes in the
@@ -331,10 +330,8 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a shipment") << PlanBox(2, 3) << "2O"
-                                    << QString("Поставка A2B3: ") + InvalidCharacterMessage;
-        QTest::newRow("out of range") << PlanBox(3, 4) << "40000"
-                                      << QString("Поставка A3B4: ") + OutOfRangeMessage;
+        QTest::newRow("a shipment") << PlanBox(2, 3) << "2O" << QString("Поставка A2B3: ") + InvalidCharacterMessage;
+        QTest::newRow("out of range") << PlanBox(3, 4) << "40000" << QString("Поставка A3B4: ") + OutOfRangeMessage;
         QTest::newRow("a cost before the plan") << 1 << "" << QString(EmptyBoxMessage);
     }
     void checkRefusesABadBox()
@@ -603,8 +600,9 @@ private slots:
         Calculate();
         const ReportView* view = F2();
         QVERIFY(view);
-        const QStringList headings{"Условие задачи", "План северо-западного угла", "Сдвиги по циклам пересчёта",
-                                   "Итоговый план", "Вывод", "Проверка методом потенциалов"};
+        const QStringList headings{
+            "Условие задачи", "План северо-западного угла",  "Сдвиги по циклам пересчёта", "Итоговый план",
+            "Вывод",          "Проверка методом потенциалов"};
         QStringList bold;
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             const QModelIndex index = view->model()->index(row, 0);
@@ -736,12 +734,12 @@ private slots:
         QVERIFY(help && QTest::qWaitForWindowActive(help));
         QCOMPARE(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Window);
         const QString text = help->findChild<QTextBrowser*>()->toPlainText();
-        for (const char* item : {"F1, «Справка» — ", "F2, «Ход решения» — окно с ходом последнего расчёта",
-                                 "«Копировать результат» — ", "«О программе» — версия программы и её лицензия",
-                                 "F3, «Проверить план» — сравнивает план на форме с оптимальным",
-                                 "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля",
-                                 "Ctrl+C — копирует выделенные строки", "Home, End — к первой и к последней строке",
-                                 "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
+        for (const char* item :
+             {"F1, «Справка» — ", "F2, «Ход решения» — окно с ходом последнего расчёта", "«Копировать результат» — ",
+              "«О программе» — версия программы и её лицензия",
+              "F3, «Проверить план» — сравнивает план на форме с оптимальным",
+              "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля", "Ctrl+C — копирует выделенные строки",
+              "Home, End — к первой и к последней строке", "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
             QVERIFY2(text.contains(QString(item)), item);
         QTest::keyClick(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());

@@ -7,11 +7,11 @@
 
 #include "calculate.h"
 #include "known_problems.h"
-#include "reports.h"
 #include "plan_check.h"
 #include "report_output.h"
 #include "report_text.h"
 #include "report_window.h"
+#include "reports.h"
 #include "text_boxes.h"
 
 #include <QAbstractItemView>
@@ -29,7 +29,6 @@ namespace {
 
 const QString PrintItem = "Печать…";
 const QString SaveItem = "Сохранить…";
-
 
 QAbstractItemView* View(ReportWindow& window)
 {
@@ -65,8 +64,7 @@ QStringList PdfLines(const QString& path)
     process.start("pdftotext", {"-layout", path, "-"});
     if (!process.waitForFinished(20000) || process.exitCode() != 0) return {};
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
-        lines << line.trimmed();
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) lines << line.trimmed();
     return lines;
 }
 
@@ -114,10 +112,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<bool>("byMenu");
-        QTest::newRow("PDF by the menu") << "PDF (*.pdf)" << "report" << "report.pdf" << true;
-        QTest::newRow("HTML by Ctrl+S") << "HTML (*.html)" << "report" << "report.html" << false;
-        QTest::newRow("text by the menu") << "Текст (*.txt)" << "report" << "report.txt" << true;
-        QTest::newRow("the type decides, not the name") << "Текст (*.txt)" << "report.html" << "report.html" << false;
+        QTest::newRow("PDF by the menu") << "PDF (*.pdf)"
+                                         << "report"
+                                         << "report.pdf" << true;
+        QTest::newRow("HTML by Ctrl+S") << "HTML (*.html)"
+                                        << "report"
+                                        << "report.html" << false;
+        QTest::newRow("text by the menu") << "Текст (*.txt)"
+                                          << "report"
+                                          << "report.txt" << true;
+        QTest::newRow("the type decides, not the name") << "Текст (*.txt)"
+                                                        << "report.html"
+                                                        << "report.html" << false;
     }
 
     // What the file holds is the report as the window shows it.
@@ -130,12 +136,15 @@ private slots:
         window_->ShowReport(Report(DegenerateData));
         const QStringList shown = ShownLines(*window_);
         QTemporaryDir folder;
-        const SeenDialog seen = AnswerFileDialog(folder.filePath(name), [&] {
-            if (byMenu)
-                ContextMenu(Lines(*window_), SaveItem);
-            else
-                PressCtrl(*window_, Qt::Key_S);
-        }, {}, type);
+        const SeenDialog seen = AnswerFileDialog(
+            folder.filePath(name),
+            [&] {
+                if (byMenu)
+                    ContextMenu(Lines(*window_), SaveItem);
+                else
+                    PressCtrl(*window_, Qt::Key_S);
+            },
+            {}, type);
         QCOMPARE(seen.title, "Сохранить «Ход решения»");
         QCOMPARE(seen.mode, QFileDialog::AcceptSave);
         QCOMPARE(seen.filters, QStringList({"PDF (*.pdf)", "HTML (*.html)", "Текст (*.txt)"}));
@@ -154,7 +163,7 @@ private slots:
             const QStringList text = PdfLines(folder.filePath(saved));
             if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
             for (const char* line : {"Ход решения", "Общая стоимость доставки = 1250 у.е.",
-                                        "План не оптимален: наименьшая стоимость доставки = 600 у.е."})
+                                     "План не оптимален: наименьшая стоимость доставки = 600 у.е."})
                 QVERIFY2(text.contains(line), qPrintable(line));
         }
     }
@@ -219,8 +228,8 @@ private slots:
         window_->ShowCheck(check);
         const QStringList shown = ShownLines(*window_);
         QTemporaryDir folder;
-        const SeenDialog seen = AnswerFileDialog(folder.filePath("check"), [this] { PressCtrl(*window_, Qt::Key_S); },
-                                                 {}, "Текст (*.txt)");
+        const SeenDialog seen = AnswerFileDialog(
+            folder.filePath("check"), [this] { PressCtrl(*window_, Qt::Key_S); }, {}, "Текст (*.txt)");
         QCOMPARE(seen.title, "Сохранить «Проверка плана»");
         QCOMPARE(QString::fromUtf8(Read(folder.filePath("check.txt"))), "Проверка плана\n\n" + shown.join('\n') + '\n');
     }

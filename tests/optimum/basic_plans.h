@@ -17,23 +17,30 @@
 // A set of cells as bits: cell (i, j) is bit 4 * (i - 1) + (j - 1).
 using CellBits = uint16_t;
 constexpr CellBits AllCells = 0xFFF;
-constexpr CellBits Bit(int i, int j) { return CellBits(1u << (4 * (i - 1) + (j - 1))); }
+constexpr CellBits Bit(int i, int j)
+{
+    return CellBits(1u << (4 * (i - 1) + (j - 1)));
+}
 
 // Nodes 0..2 are the suppliers, 3..6 the consumers.
-constexpr int SupplierNode(int i) { return i - 1; }
-constexpr int ConsumerNode(int j) { return 2 + j; }
+constexpr int SupplierNode(int i)
+{
+    return i - 1;
+}
+constexpr int ConsumerNode(int j)
+{
+    return 2 + j;
+}
 
 // Every set of 6 cells that links all 7 nodes without a closed path.
 inline QList<CellBits> SpanningTrees()
 {
     QList<CellBits> trees;
     for (unsigned cells = 0; cells <= AllCells; ++cells) {
-        if (__builtin_popcount(cells) != 6)
-            continue;
+        if (__builtin_popcount(cells) != 6) continue;
         std::array<int, 7> group{0, 1, 2, 3, 4, 5, 6};
         auto root = [&group](int node) {
-            while (group[node] != node)
-                node = group[node];
+            while (group[node] != node) node = group[node];
             return node;
         };
         bool cycle = false;
@@ -57,10 +64,8 @@ using TreeAmounts = std::array<int64_t, 12>;  // row by row, like CellBits
 inline TreeAmounts TreePlan(const Problem& problem, CellBits tree)
 {
     std::array<int64_t, 7> left{};
-    for (int i = 1; i <= 3; ++i)
-        left[SupplierNode(i)] = problem.Supply[i];
-    for (int j = 1; j <= 4; ++j)
-        left[ConsumerNode(j)] = problem.Demand[j];
+    for (int i = 1; i <= 3; ++i) left[SupplierNode(i)] = problem.Supply[i];
+    for (int j = 1; j <= 4; ++j) left[ConsumerNode(j)] = problem.Demand[j];
     TreeAmounts amounts{};
     for (CellBits open = tree; open != 0;) {
         std::array<int, 7> degree{};
@@ -71,8 +76,7 @@ inline TreeAmounts TreePlan(const Problem& problem, CellBits tree)
             }
         for (int k = 0; k < 12; ++k) {
             const int supplier = SupplierNode(1 + k / 4), consumer = ConsumerNode(1 + k % 4);
-            if (!(open & (1u << k)) || (degree[supplier] != 1 && degree[consumer] != 1))
-                continue;
+            if (!(open & (1u << k)) || (degree[supplier] != 1 && degree[consumer] != 1)) continue;
             const int leaf = degree[supplier] == 1 ? supplier : consumer;
             amounts[k] = left[leaf];
             left[supplier] -= amounts[k];
@@ -87,8 +91,7 @@ inline TreeAmounts TreePlan(const Problem& problem, CellBits tree)
 inline int64_t AmountsCost(const Problem& problem, const TreeAmounts& amounts)
 {
     int64_t cost = 0;
-    for (int k = 0; k < 12; ++k)
-        cost += amounts[k] * problem.Cost[1 + k / 4][1 + k % 4];
+    for (int k = 0; k < 12; ++k) cost += amounts[k] * problem.Cost[1 + k / 4][1 + k % 4];
     return cost;
 }
 
@@ -103,10 +106,8 @@ inline std::optional<int64_t> LeastBasicCost(const Problem& problem, CellBits ce
     for (CellBits tree : trees) {
         const TreeAmounts amounts = TreePlan(problem, tree);
         bool fits = true;
-        for (int k = 0; k < 12; ++k)
-            fits = fits && amounts[k] >= 0 && (amounts[k] == 0 || (cells & (1u << k)));
-        if (fits && (!least || AmountsCost(problem, amounts) < *least))
-            least = AmountsCost(problem, amounts);
+        for (int k = 0; k < 12; ++k) fits = fits && amounts[k] >= 0 && (amounts[k] == 0 || (cells & (1u << k)));
+        if (fits && (!least || AmountsCost(problem, amounts) < *least)) least = AmountsCost(problem, amounts);
     }
     return least;
 }
@@ -121,15 +122,13 @@ inline int OptimalCorners(const Problem& problem)
     std::set<TreeAmounts> corners;
     for (CellBits tree : trees) {
         const TreeAmounts amounts = TreePlan(problem, tree);
-        if (std::any_of(amounts.begin(), amounts.end(), [](int64_t a) { return a < 0; }))
-            continue;
+        if (std::any_of(amounts.begin(), amounts.end(), [](int64_t a) { return a < 0; })) continue;
         const int64_t cost = AmountsCost(problem, amounts);
         if (!least || cost < *least) {
             least = cost;
             corners.clear();
         }
-        if (cost == *least)
-            corners.insert(amounts);
+        if (cost == *least) corners.insert(amounts);
     }
     return int(corners.size());
 }

@@ -29,17 +29,16 @@ public:
     {
         Problem p;
         for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j)
-                p.Cost[i][j] = static_cast<int16_t>(Between(lowCost_, highCost_));
+            for (int j = 1; j <= 4; ++j) p.Cost[i][j] = static_cast<int16_t>(Between(lowCost_, highCost_));
         int total = 0;
-        for (int i = 1; i <= 3; ++i)
-            total += p.Supply[i] = Amount();
+        for (int i = 1; i <= 3; ++i) total += p.Supply[i] = Amount();
         // Each need within 0..32767, and the last one takes what is left.
         for (int j = 1; j <= 3; ++j) {
             const int need = amounts_ == AmountKind::Degenerate && j == 1
                                  ? p.Supply[1]
                                  : Between(std::max(0, total - 32767 * (4 - j)), std::min(32767, total));
-            total -= p.Demand[j] = static_cast<int16_t>(amounts_ == AmountKind::WithZeros && Between(0, 2) == 0 ? 0 : need);
+            total -= p.Demand[j] =
+                static_cast<int16_t>(amounts_ == AmountKind::WithZeros && Between(0, 2) == 0 ? 0 : need);
         }
         p.Demand[4] = static_cast<int16_t>(total);
         return p;
@@ -51,10 +50,14 @@ private:
     int16_t Amount()
     {
         switch (amounts_) {
-        case AmountKind::Tens: return static_cast<int16_t>(10 * Between(0, 10));
-        case AmountKind::WithZeros: return static_cast<int16_t>(Between(0, 2) == 0 ? 0 : Between(1, 3000));
-        case AmountKind::Large: return static_cast<int16_t>(Between(0, 32767));
-        case AmountKind::Degenerate: return static_cast<int16_t>(Between(1, 3000));
+        case AmountKind::Tens:
+            return static_cast<int16_t>(10 * Between(0, 10));
+        case AmountKind::WithZeros:
+            return static_cast<int16_t>(Between(0, 2) == 0 ? 0 : Between(1, 3000));
+        case AmountKind::Large:
+            return static_cast<int16_t>(Between(0, 32767));
+        case AmountKind::Degenerate:
+            return static_cast<int16_t>(Between(1, 3000));
         }
         return 0;
     }
@@ -73,22 +76,18 @@ inline QString PlanFault(const Problem& problem, const int16_t (&plan)[4][5], in
     for (int i = 1; i <= 3; ++i) {
         int64_t row = 0;
         for (int j = 1; j <= 4; ++j) {
-            if (plan[i][j] < 0)
-                return QString("negative amount in cell (%1,%2)").arg(i).arg(j);
+            if (plan[i][j] < 0) return QString("negative amount in cell (%1,%2)").arg(i).arg(j);
             row += plan[i][j];
             planCost += int64_t{plan[i][j]} * problem.Cost[i][j];
         }
-        if (row != problem.Supply[i])
-            return QString("row %1 ships %2 of %3").arg(i).arg(row).arg(problem.Supply[i]);
+        if (row != problem.Supply[i]) return QString("row %1 ships %2 of %3").arg(i).arg(row).arg(problem.Supply[i]);
     }
     for (int j = 1; j <= 4; ++j) {
         int64_t column = 0;
-        for (int i = 1; i <= 3; ++i)
-            column += plan[i][j];
+        for (int i = 1; i <= 3; ++i) column += plan[i][j];
         if (column != problem.Demand[j])
             return QString("column %1 receives %2 of %3").arg(j).arg(column).arg(problem.Demand[j]);
     }
-    if (planCost != cost)
-        return QString("plan costs %1, not %2").arg(planCost).arg(cost);
+    if (planCost != cost) return QString("plan costs %1, not %2").arg(planCost).arg(cost);
     return {};
 }

@@ -15,8 +15,7 @@ CellSet ToCellSet(CellBits bits)
 {
     CellSet cells;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            cells.contains[i][j] = bits & Bit(i, j);
+        for (int j = 1; j <= 4; ++j) cells.contains[i][j] = bits & Bit(i, j);
     return cells;
 }
 
@@ -46,8 +45,8 @@ private slots:
         QTest::newRow("nothing to ship") << Numbers{5, -3, 7, 1, 2, 2, 2, 2, 9, 9, 9, 9, 0, 0, 0, 0, 0, 0, 0}
                                          << qint64{0};
         QTest::newRow("extreme costs and amounts")
-            << Numbers{-32768, 32767, 32767, 32767, 32767, -32768, 32767, 32767, 32767, 32767, -32768, -32768,
-                       32767, 32767, 32767, 32767, 32767, 16384, 16383}
+            << Numbers{-32768, 32767,  32767, 32767, 32767, -32768, 32767, 32767, 32767, 32767,
+                       -32768, -32768, 32767, 32767, 32767, 32767,  32767, 16384, 16383}
             << qint64{-32768LL * 3 * 32767};
     }
 
@@ -102,8 +101,7 @@ private slots:
             QCOMPARE(over->cost, *expected);
             QCOMPARE(PlanFault(problem, over->plan, over->cost), QString());
             for (int i = 1; i <= 3; ++i)
-                for (int j = 1; j <= 4; ++j)
-                    QVERIFY(over->plan[i][j] == 0 || (some & Bit(i, j)));
+                for (int j = 1; j <= 4; ++j) QVERIFY(over->plan[i][j] == 0 || (some & Bit(i, j)));
         }
         QVERIFY(withoutPlan > 0);
     }

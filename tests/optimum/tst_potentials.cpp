@@ -41,9 +41,18 @@ const Example ZeroEstimateUnique{{2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 30, 50, 20
 // The default data on all twelve cells.
 const Example FullPlan{DefaultData, {80, 50, 60, 60, 70, 30, 40, 40, 80, 40, 40, 60}};
 
-QString Name(int row, int column) { return QString("A%1B%2").arg(row).arg(column); }
-QString Name(PlanCell cell) { return Name(cell.Row, cell.Column); }
-PlanCell Entering(const CyclePath& path) { return {path.Row(), path.Column()}; }
+QString Name(int row, int column)
+{
+    return QString("A%1B%2").arg(row).arg(column);
+}
+QString Name(PlanCell cell)
+{
+    return Name(cell.Row, cell.Column);
+}
+PlanCell Entering(const CyclePath& path)
+{
+    return {path.Row(), path.Column()};
+}
 
 QString PathText(const CyclePath& path)
 {
@@ -61,16 +70,12 @@ QString TableText(const PotentialsTable& table)
     QStringList basis, u, v, estimates;
     for (const PlanCell cell : table.BasisCells())
         basis << Name(cell) + (table.IsZero(cell.Row, cell.Column) ? "=0" : "");
-    for (int i = 1; i <= 3; ++i)
-        u << QString::number(table.U[i]);
-    for (int j = 1; j <= 4; ++j)
-        v << QString::number(table.V[j]);
+    for (int i = 1; i <= 3; ++i) u << QString::number(table.U[i]);
+    for (int j = 1; j <= 4; ++j) v << QString::number(table.V[j]);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (!table.Basic[i][j])
-                estimates << QString("%1 %2").arg(Name(i, j)).arg(table.Delta[i][j]);
-    return QString("basis %1; u %2; v %3; %4")
-        .arg(basis.join(' '), u.join(' '), v.join(' '), estimates.join(", "));
+            if (!table.Basic[i][j]) estimates << QString("%1 %2").arg(Name(i, j)).arg(table.Delta[i][j]);
+    return QString("basis %1; u %2; v %3; %4").arg(basis.join(' '), u.join(' '), v.join(' '), estimates.join(", "));
 }
 
 QStringList StepTexts(const PotentialsSolution& solution)
@@ -107,8 +112,7 @@ CellBits Occupied(const PlanTable& plan)
     CellBits cells = 0;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (plan.Amount[i][j] != 0)
-                cells |= Bit(i, j);
+            if (plan.Amount[i][j] != 0) cells |= Bit(i, j);
     return cells;
 }
 
@@ -117,8 +121,7 @@ CellBits BasisBits(const PotentialsTable& table)
     CellBits cells = 0;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (table.Basic[i][j])
-                cells |= Bit(i, j);
+            if (table.Basic[i][j]) cells |= Bit(i, j);
     return cells;
 }
 
@@ -127,8 +130,7 @@ bool PathWithin(const CyclePath& path, CellBits within, int from)
 {
     const auto cells = path.Cells();
     for (int k = from; k < path.Length(); ++k)
-        if (!(within & Bit(cells[k].row, cells[k].column)))
-            return false;
+        if (!(within & Bit(cells[k].row, cells[k].column))) return false;
     return true;
 }
 
@@ -136,8 +138,7 @@ int64_t PathGain(const Problem& problem, const CyclePath& path)
 {
     const auto cells = path.Cells();
     int64_t gain = 0;
-    for (int k = 0; k < path.Length(); ++k)
-        gain += cells[k].sign * problem.Cost[cells[k].row][cells[k].column];
+    for (int k = 0; k < path.Length(); ++k) gain += cells[k].sign * problem.Cost[cells[k].row][cells[k].column];
     return gain;
 }
 
@@ -146,12 +147,10 @@ QList<PlanCell> EmptyingCells(const CyclePath& path, const PlanTable& plan, int1
 {
     const auto cells = path.Cells();
     least = INT16_MAX;
-    for (int k = 1; k < path.Length(); k += 2)
-        least = std::min(least, plan.Amount[cells[k].row][cells[k].column]);
+    for (int k = 1; k < path.Length(); k += 2) least = std::min(least, plan.Amount[cells[k].row][cells[k].column]);
     QList<PlanCell> emptying;
     for (int k = 1; k < path.Length(); k += 2)
-        if (plan.Amount[cells[k].row][cells[k].column] == least)
-            emptying.append({cells[k].row, cells[k].column});
+        if (plan.Amount[cells[k].row][cells[k].column] == least) emptying.append({cells[k].row, cells[k].column});
     return emptying;
 }
 
@@ -170,16 +169,12 @@ QString ShiftFault(const CyclePath& path, const PlanTable& before, int16_t theta
 {
     int16_t least = 0;
     QList<PlanCell> emptying = EmptyingCells(path, before, least);
-    if (theta != least)
-        return QString("θ %1, the least minus amount is %2").arg(theta).arg(least);
+    if (theta != least) return QString("θ %1, the least minus amount is %2").arg(theta).arg(least);
     if (inRowOrder)
-        std::sort(emptying.begin(), emptying.end(), [](PlanCell a, PlanCell b) {
-            return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
-        });
-    if (!(cell == emptying.first()))
-        return QString("%1 named, %2 should be").arg(Name(cell), Name(emptying.first()));
-    if (!(after == Moved(before, path, theta)))
-        return "the plan after is not the plan moved by θ";
+        std::sort(emptying.begin(), emptying.end(),
+                  [](PlanCell a, PlanCell b) { return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column; });
+    if (!(cell == emptying.first())) return QString("%1 named, %2 should be").arg(Name(cell), Name(emptying.first()));
+    if (!(after == Moved(before, path, theta))) return "the plan after is not the plan moved by θ";
     return {};
 }
 
@@ -187,15 +182,11 @@ QString TableFault(const Problem& problem, const PotentialsTable& table)
 {
     static const QList<CellBits> treeList = SpanningTrees();
     static const QSet<CellBits> trees(treeList.begin(), treeList.end());
-    if (const QString fault = PlanFault(problem, table.Plan.Amount, table.Cost); !fault.isEmpty())
-        return fault;
+    if (const QString fault = PlanFault(problem, table.Plan.Amount, table.Cost); !fault.isEmpty()) return fault;
     const CellBits basis = BasisBits(table);
-    if (!trees.contains(basis))
-        return "the basic cells do not form a spanning tree";
-    if (Occupied(table.Plan) & ~basis)
-        return "an occupied cell is not basic";
-    if (table.U[1] != 0)
-        return QString("u1 = %1").arg(table.U[1]);
+    if (!trees.contains(basis)) return "the basic cells do not form a spanning tree";
+    if (Occupied(table.Plan) & ~basis) return "an occupied cell is not basic";
+    if (table.U[1] != 0) return QString("u1 = %1").arg(table.U[1]);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
             const int64_t sum = table.U[i] + table.V[j];
@@ -215,8 +206,7 @@ int64_t CostOfCells(const Problem& problem, CellBits cells)
     int64_t cost = 0;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (cells & Bit(i, j))
-                cost += problem.Cost[i][j];
+            if (cells & Bit(i, j)) cost += problem.Cost[i][j];
     return cost;
 }
 
@@ -247,33 +237,27 @@ QString StepFault(const Problem& problem, const PotentialsTable& before, const P
         for (int j = 1; j <= 4; ++j)
             if (before.Delta[i][j] < 0) {
                 first = first.value_or(PlanCell{i, j});
-                if (!most || before.Delta[i][j] < before.Delta[most->Row][most->Column])
-                    most = PlanCell{i, j};
+                if (!most || before.Delta[i][j] < before.Delta[most->Row][most->Column]) most = PlanCell{i, j};
             }
     if (!(entering == (step.ByBland ? *first : *most)))
         return Name(entering) + " enters, not " + Name(step.ByBland ? *first : *most);
-    if (step.Theta == 0 && !step.ByBland)
-        return "a step that moves nothing is not made by Bland's rule";
+    if (step.Theta == 0 && !step.ByBland) return "a step that moves nothing is not made by Bland's rule";
     if (step.ByBland) {
         int16_t least = 0;
         ForEachCyclePath(most->Row, most->Column, problem.Cost, [&](const CyclePath& path, int64_t) {
-            if (PathWithin(path, BasisBits(before), 1))
-                EmptyingCells(path, before.Plan, least);
+            if (PathWithin(path, BasisBits(before), 1)) EmptyingCells(path, before.Plan, least);
         });
-        if (least != 0)
-            return QString("Bland's rule, yet %1 would move %2").arg(Name(*most)).arg(least);
+        if (least != 0) return QString("Bland's rule, yet %1 would move %2").arg(Name(*most)).arg(least);
     }
-    if (!PathWithin(step.Path, BasisBits(before), 1))
-        return PathText(step.Path) + " leaves the basis";
-    if (const QString fault = ShiftFault(step.Path, before.Plan, step.Theta, step.Leaving, step.ByBland,
-                                         step.Table.Plan);
+    if (!PathWithin(step.Path, BasisBits(before), 1)) return PathText(step.Path) + " leaves the basis";
+    if (const QString fault =
+            ShiftFault(step.Path, before.Plan, step.Theta, step.Leaving, step.ByBland, step.Table.Plan);
         !fault.isEmpty())
         return fault;
-    if (BasisBits(step.Table) != ((BasisBits(before) | Bit(entering.Row, entering.Column)) &
-                                  ~Bit(step.Leaving.Row, step.Leaving.Column)))
+    if (BasisBits(step.Table) !=
+        ((BasisBits(before) | Bit(entering.Row, entering.Column)) & ~Bit(step.Leaving.Row, step.Leaving.Column)))
         return "the basis after is not the basis with the cells exchanged";
-    if (step.Table.Cost > before.Cost)
-        return "the cost rises";
+    if (step.Table.Cost > before.Cost) return "the cost rises";
     return TableFault(problem, step.Table);
 }
 
@@ -286,22 +270,17 @@ QString SolutionFault(const Problem& problem, const PlanTable& start, const Pote
     for (size_t k = 0; k < solution.Shifts.size(); ++k) {
         const CycleShift& shift = solution.Shifts[k];
         const QString where = QString("shift %1, %2: ").arg(k + 1).arg(PathText(shift.Path));
-        if (!PathWithin(shift.Path, Occupied(plan), 0))
-            return where + "a cell is empty";
+        if (!PathWithin(shift.Path, Occupied(plan), 0)) return where + "a cell is empty";
         if (shift.Gain != PathGain(problem, shift.Path) || shift.Gain > 0)
             return where + QString("gain %1").arg(shift.Gain);
         QString fault = ShiftFault(shift.Path, plan, shift.Theta, shift.Emptied, false, shift.Plan);
-        if (fault.isEmpty())
-            fault = PlanFault(problem, shift.Plan.Amount, shift.Cost);
-        if (!fault.isEmpty())
-            return where + fault;
+        if (fault.isEmpty()) fault = PlanFault(problem, shift.Plan.Amount, shift.Cost);
+        if (!fault.isEmpty()) return where + fault;
         plan = shift.Plan;
     }
-    if (!(solution.First.Plan == plan))
-        return "the first table is not of the basic plan";
+    if (!(solution.First.Plan == plan)) return "the first table is not of the basic plan";
     for (const QString& fault : {TableFault(problem, solution.First), CompletionFault(problem, solution.First)})
-        if (!fault.isEmpty())
-            return "first table: " + fault;
+        if (!fault.isEmpty()) return "first table: " + fault;
 
     QSet<CellBits> bases{BasisBits(solution.First)};
     const PotentialsTable* before = &solution.First;
@@ -309,20 +288,16 @@ QString SolutionFault(const Problem& problem, const PlanTable& start, const Pote
         const PotentialsStep& step = solution.Steps[k];
         if (const QString fault = StepFault(problem, *before, step); !fault.isEmpty())
             return QString("step %1: %2").arg(k + 1).arg(fault);
-        if (bases.contains(BasisBits(step.Table)))
-            return QString("step %1 comes back to a basis").arg(k + 1);
+        if (bases.contains(BasisBits(step.Table))) return QString("step %1 comes back to a basis").arg(k + 1);
         bases.insert(BasisBits(step.Table));
         before = &step.Table;
     }
-    if (!solution.Last().Optimal())
-        return "the last table has a negative estimate";
+    if (!solution.Last().Optimal()) return "the last table has a negative estimate";
     if (solution.Last().Cost != FindOptimum(problem).cost)
         return QString("ends at %1, the optimum is %2").arg(solution.Last().Cost).arg(FindOptimum(problem).cost);
-    if (solution.Alternative.has_value() == solution.Unique)
-        return "an alternative goes with a unique optimum";
+    if (solution.Alternative.has_value() == solution.Unique) return "an alternative goes with a unique optimum";
     if (solution.Alternative) {
-        if (solution.Alternative == solution.Last().Plan)
-            return "the alternative is the optimum itself";
+        if (solution.Alternative == solution.Last().Plan) return "the alternative is the optimum itself";
         if (const QString fault = PlanFault(problem, solution.Alternative->Amount, solution.Last().Cost);
             !fault.isEmpty())
             return "alternative: " + fault;
@@ -366,8 +341,8 @@ private slots:
         QTest::addColumn<bool>("unique");
         QTest::newRow("default data, the method's final plan") << DefaultFinal << qint64{1380} << qint64{1380} << true;
         QTest::newRow("degenerate northwest plan") << DegenerateNorthwest << qint64{1250} << qint64{600} << true;
-        QTest::newRow("13,045 passes, the method's final plan") << LongFinal << qint64{622609} << qint64{621721}
-                                                                << true;
+        QTest::newRow("13,045 passes, the method's final plan")
+            << LongFinal << qint64{622609} << qint64{621721} << true;
         QTest::newRow("degenerate optimal plan") << DegenerateOptimal << qint64{310} << qint64{310} << true;
         QTest::newRow("several optima") << SeveralOptima << qint64{340} << qint64{340} << false;
         QTest::newRow("estimate 0, yet unique") << ZeroEstimateUnique << qint64{360} << qint64{200} << true;
@@ -395,17 +370,19 @@ private slots:
         QTest::addColumn<Example>("example");
         QTest::addColumn<QString>("table");
         QTest::newRow("default data: the proof") << DefaultFinal
-            << "basis A1B1 A1B3 A2B3 A2B4 A3B2 A3B3; u 0 1 2; v 2 0 1 1; "
-               "A1B2 3, A1B4 4, A2B1 1, A2B2 5, A3B1 1, A3B4 3";
-        QTest::newRow("degenerate northwest plan: zero cells of cost 1 and 2") << DegenerateNorthwest
+                                                 << "basis A1B1 A1B3 A2B3 A2B4 A3B2 A3B3; u 0 1 2; v 2 0 1 1; "
+                                                    "A1B2 3, A1B4 4, A2B1 1, A2B2 5, A3B1 1, A3B4 3";
+        QTest::newRow("degenerate northwest plan: zero cells of cost 1 and 2")
+            << DegenerateNorthwest
             << "basis A1B1 A1B3=0 A2B2 A2B3=0 A3B3 A3B4; u 0 1 2; v 2 5 1 4; "
                "A1B2 -2, A1B4 1, A2B1 1, A2B4 -3, A3B1 1, A3B2 -5";
-        QTest::newRow("13,045 passes, made basic: the proof") << LongFinal
+        QTest::newRow("13,045 passes, made basic: the proof")
+            << LongFinal
             << "basis A1B2 A1B4 A2B2 A2B3 A3B1 A3B4; u 0 28 -9; v 50 30 -6 10; "
                "A1B1 41, A1B3 54, A2B1 12, A2B4 27, A3B2 18, A3B3 60";
         QTest::newRow("degenerate optimal plan") << DegenerateOptimal
-            << "basis A1B1 A1B3 A2B3=0 A2B4 A3B2 A3B4; u 0 1 5; v 2 -3 1 1; "
-               "A1B2 6, A1B4 4, A2B1 1, A2B2 8, A3B1 -2, A3B3 -3";
+                                                 << "basis A1B1 A1B3 A2B3=0 A2B4 A3B2 A3B4; u 0 1 5; v 2 -3 1 1; "
+                                                    "A1B2 6, A1B4 4, A2B1 1, A2B2 8, A3B1 -2, A3B3 -3";
     }
 
     void firstTable()
@@ -424,16 +401,19 @@ private slots:
         QTest::addColumn<Example>("example");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("default data: none") << DefaultFinal << QStringList{};
-        QTest::newRow("13,045 passes: one shift") << LongFinal << QStringList{
-            "shift +A1B4 -A3B4 +A3B1 -A2B1 +A2B2 -A1B2, gain -12, θ 74, A2B1 empties: 621721"};
-        QTest::newRow("degenerate northwest plan") << DegenerateNorthwest << QStringList{
-            "A3B2 Δ -5: +A3B2 -A2B2 +A2B3 -A3B3, θ 50, A3B3 leaves: 1000",
-            "A2B4 Δ -8: +A2B4 -A3B4 +A3B2 -A2B2, θ 50, A3B4 leaves: 600",
-            "A1B2 Δ -2 (Bland): +A1B2 -A2B2 +A2B3 -A1B3, θ 0, A1B3 leaves: 600",
-            "A2B1 Δ -1 (Bland): +A2B1 -A1B1 +A1B2 -A2B2, θ 0, A2B2 leaves: 600"};
-        QTest::newRow("degenerate optimal plan") << DegenerateOptimal << QStringList{
-            "A3B1 Δ -2 (Bland): +A3B1 -A1B1 +A1B3 -A2B3 +A2B4 -A3B4, θ 0, A2B3 leaves: 310",
-            "A3B3 Δ -1 (Bland): +A3B3 -A1B3 +A1B1 -A3B1, θ 0, A3B1 leaves: 310"};
+        QTest::newRow("13,045 passes: one shift")
+            << LongFinal
+            << QStringList{"shift +A1B4 -A3B4 +A3B1 -A2B1 +A2B2 -A1B2, gain -12, θ 74, A2B1 empties: 621721"};
+        QTest::newRow("degenerate northwest plan")
+            << DegenerateNorthwest
+            << QStringList{"A3B2 Δ -5: +A3B2 -A2B2 +A2B3 -A3B3, θ 50, A3B3 leaves: 1000",
+                           "A2B4 Δ -8: +A2B4 -A3B4 +A3B2 -A2B2, θ 50, A3B4 leaves: 600",
+                           "A1B2 Δ -2 (Bland): +A1B2 -A2B2 +A2B3 -A1B3, θ 0, A1B3 leaves: 600",
+                           "A2B1 Δ -1 (Bland): +A2B1 -A1B1 +A1B2 -A2B2, θ 0, A2B2 leaves: 600"};
+        QTest::newRow("degenerate optimal plan")
+            << DegenerateOptimal
+            << QStringList{"A3B1 Δ -2 (Bland): +A3B1 -A1B1 +A1B3 -A2B3 +A2B4 -A3B4, θ 0, A2B3 leaves: 310",
+                           "A3B3 Δ -1 (Bland): +A3B3 -A1B3 +A1B1 -A3B1, θ 0, A3B1 leaves: 310"};
     }
 
     void steps()

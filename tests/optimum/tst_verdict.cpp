@@ -26,8 +26,7 @@ bool SamePlan(const int16_t (&a)[4][5], const int16_t (&b)[4][5])
 {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (a[i][j] != b[i][j])
-                return false;
+            if (a[i][j] != b[i][j]) return false;
     return true;
 }
 
@@ -45,14 +44,14 @@ private slots:
         QTest::addColumn<qint64>("optimalCost");
         QTest::addColumn<QString>("reasons");
         QTest::newRow("default data") << DefaultData << qint64{1380} << qint64{1380} << "";
-        QTest::newRow("degenerate northwest plan") << DegenerateData << qint64{1250} << qint64{600}
-                                                   << "degenerate plan";
+        QTest::newRow("degenerate northwest plan")
+            << DegenerateData << qint64{1250} << qint64{600} << "degenerate plan";
         QTest::newRow("13,045 passes") << LongData << qint64{622609} << qint64{621721} << "occupied cycle";
         QTest::newRow("every cost 100 or more") << DearData << qint64{67420} << qint64{66380} << "dear cell";
-        QTest::newRow("degenerate, needing a dear cell") << DearDegenerateData << qint64{5280} << qint64{4120}
-                                                         << "degenerate plan, dear cell";
-        QTest::newRow("degenerate beside a dear cell's cycle") << DegenerateDearCycleData << qint64{5067}
-                                                               << qint64{4871} << "degenerate plan";
+        QTest::newRow("degenerate, needing a dear cell")
+            << DearDegenerateData << qint64{5280} << qint64{4120} << "degenerate plan, dear cell";
+        QTest::newRow("degenerate beside a dear cell's cycle")
+            << DegenerateDearCycleData << qint64{5067} << qint64{4871} << "degenerate plan";
     }
 
     void knownExamples()
@@ -69,8 +68,7 @@ private slots:
         QCOMPARE(verdict.optimalCost, optimalCost);
         QCOMPARE(Reasons(verdict), reasons);
         QCOMPARE(PlanFault(problem, verdict.optimalPlan, optimalCost), QString());
-        if (verdict.optimal)
-            QVERIFY(SamePlan(verdict.optimalPlan, State.Plan));
+        if (verdict.optimal) QVERIFY(SamePlan(verdict.optimalPlan, State.Plan));
     }
 
     void randomProblems_data()
@@ -101,10 +99,8 @@ private slots:
             CellBits occupied = 0, usable = 0;
             for (int i = 1; i <= 3; ++i)
                 for (int j = 1; j <= 4; ++j) {
-                    if (State.Plan[i][j] != 0)
-                        occupied |= Bit(i, j);
-                    if (State.Plan[i][j] != 0 || problem.Cost[i][j] <= 99)
-                        usable |= Bit(i, j);
+                    if (State.Plan[i][j] != 0) occupied |= Bit(i, j);
+                    if (State.Plan[i][j] != 0 || problem.Cost[i][j] <= 99) usable |= Bit(i, j);
                 }
             const int64_t overOccupied = LeastBasicCost(problem, occupied).value();
             const int64_t overUsable = LeastBasicCost(problem, usable).value();
@@ -117,8 +113,7 @@ private slots:
             QCOMPARE(verdict.degeneratePlan, overUsable < overOccupied);
             QCOMPARE(verdict.dearCell, optimum < overUsable);
             QCOMPARE(PlanFault(problem, verdict.optimalPlan, optimum), QString());
-            if (verdict.optimal)
-                QVERIFY(SamePlan(verdict.optimalPlan, State.Plan));
+            if (verdict.optimal) QVERIFY(SamePlan(verdict.optimalPlan, State.Plan));
             notOptimal += !verdict.optimal;
         }
         QVERIFY(notOptimal > 0);

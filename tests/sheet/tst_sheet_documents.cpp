@@ -76,33 +76,34 @@ private slots:
     {
         const QStringList lines = KeyLines(DefaultData);
         QCOMPARE(Block(lines, "Базисные клетки:", 7), QStringList({
-            "Базисные клетки: A1B1, A1B2, A2B2, A2B3, A3B3, A3B4.",
-            "Потенциалы и оценки свободных клеток (* — базисная клетка):",
-            "              B1   B2   B3   B4       u",
-            "A1             *    *    2    3       0",
-            "A2            -1    *    *   -3       3",
-            "A3            -1   -5    *    *       4",
-            "v              2    3   -1    2",
-        }));
+                                                          "Базисные клетки: A1B1, A1B2, A2B2, A2B3, A3B3, A3B4.",
+                                                          "Потенциалы и оценки свободных клеток (* — базисная клетка):",
+                                                          "              B1   B2   B3   B4       u",
+                                                          "A1             *    *    2    3       0",
+                                                          "A2            -1    *    *   -3       3",
+                                                          "A3            -1   -5    *    *       4",
+                                                          "v              2    3   -1    2",
+                                                      }));
         QCOMPARE(Block(lines, "Шаг 1.", 1), QStringList{"Шаг 1. В базис входит A3B2 с наименьшей оценкой -5."});
         QVERIFY(lines.contains("Общая стоимость доставки = 2420 - 5·60 = 2120 у.е."));
         QVERIFY(!Block(lines, "Шаг 4.", 1).isEmpty());
         QVERIFY(Block(lines, "Шаг 5.", 1).isEmpty());
         QCOMPARE(Block(lines, "Оптимальный план", 7), QStringList({
-            "Оптимальный план",
-            "              B1   B2   B3   B4  Запасы",
-            "A1           230    –   20    –     250",
-            "A2             –    –   20  160     180",
-            "A3             –  120  100    –     220",
-            "Потребность  230  120  140  160     650",
-            "Общая стоимость доставки = 1380 у.е.",
-        }));
+                                                          "Оптимальный план",
+                                                          "              B1   B2   B3   B4  Запасы",
+                                                          "A1           230    –   20    –     250",
+                                                          "A2             –    –   20  160     180",
+                                                          "A3             –  120  100    –     220",
+                                                          "Потребность  230  120  140  160     650",
+                                                          "Общая стоимость доставки = 1380 у.е.",
+                                                      }));
         QVERIFY(lines.contains("Все оценки свободных клеток положительны: оптимальный план единственный."));
-        QCOMPARE(lines.mid(lines.size() - 3), QStringList({
-            "Сдвиги по циклам пересчёта (метод программы)",
-            "Метод программы останавливается на стоимости 1380 у.е. (сдвигов: 4).",
-            "План оптимален: дешевле доставить нельзя.",
-        }));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 QStringList({
+                     "Сдвиги по циклам пересчёта (метод программы)",
+                     "Метод программы останавливается на стоимости 1380 у.е. (сдвигов: 4).",
+                     "План оптимален: дешевле доставить нельзя.",
+                 }));
     }
 
     // The degenerate example: zero cells in the basis, steps by Bland's rule
@@ -117,11 +118,12 @@ private slots:
         QCOMPARE(Block(lines, "A1           100    0", 2),
                  QStringList({"A1           100    0    –    –     100", "A2             –    0   50   50     100"}));
         QCOMPARE(Block(lines, "Оптимальный план", 7).last(), "Общая стоимость доставки = 600 у.е.");
-        QCOMPARE(Block(lines, "Метод программы", 3), QStringList({
-            "Метод программы останавливается на стоимости 1250 у.е. (сдвигов: 0).",
-            "План не оптимален: наименьшая стоимость доставки = 600 у.е.",
-            "Метод остановился на 650 у.е. выше, потому что:",
-        }));
+        QCOMPARE(Block(lines, "Метод программы", 3),
+                 QStringList({
+                     "Метод программы останавливается на стоимости 1250 у.е. (сдвигов: 0).",
+                     "План не оптимален: наименьшая стоимость доставки = 600 у.е.",
+                     "Метод остановился на 650 у.е. выше, потому что:",
+                 }));
         QVERIFY(!lines.contains("Например, при таком плане:"));
     }
 
@@ -145,31 +147,31 @@ private slots:
                                     "--filter degenerate-start --filter method-not-optimal --format pdf";
         const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DefaultData))}, command);
         QCOMPARE(Lines(key.opening), QStringList({
-            "Ответы к вариантам транспортной задачи",
-            "Те же варианты и ответы даёт команда:",
-            "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10",
-            "    --filter degenerate-start --filter method-not-optimal --format pdf",
-        }));
+                                         "Ответы к вариантам транспортной задачи",
+                                         "Те же варианты и ответы даёт команда:",
+                                         "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10",
+                                         "    --filter degenerate-start --filter method-not-optimal --format pdf",
+                                     }));
         QVERIFY(key.opening[0].heading);
         QCOMPARE(key.sections[0].title, "Вариант 1");
     }
 
     void sheetHasTheProblemsAndTheTask()
     {
-        const Document sheet = SheetDocument({SolveVariant(ProblemFromNumbers(DefaultData)),
-                                              SolveVariant(ProblemFromNumbers(DegenerateData))});
+        const Document sheet = SheetDocument(
+            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(DegenerateData))});
         QCOMPARE(sheet.sections.size(), size_t(2));
         QCOMPARE(sheet.sections[1].title, "Вариант 2");
         QCOMPARE(Lines(sheet.sections[1].lines), QStringList({
-            "Условие задачи",
-            "              B1   B2   B3   B4  Запасы",
-            "A1             2    3    1    5     100",
-            "A2             4    6    2    2     100",
-            "A3             5    2    3    6     100",
-            "Потребность  100  100   50   50     300",
-            "",
-            TaskText,
-        }));
+                                                     "Условие задачи",
+                                                     "              B1   B2   B3   B4  Запасы",
+                                                     "A1             2    3    1    5     100",
+                                                     "A2             4    6    2    2     100",
+                                                     "A3             5    2    3    6     100",
+                                                     "Потребность  100  100   50   50     300",
+                                                     "",
+                                                     TaskText,
+                                                 }));
         QVERIFY(sheet.opening.empty());
     }
 

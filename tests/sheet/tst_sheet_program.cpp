@@ -92,10 +92,14 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("pdf") << "pdf" << "pdf";
-        QTest::newRow("html") << "html" << "html";
-        QTest::newRow("text") << "text" << "txt";
-        QTest::newRow("json") << "json" << "json";
+        QTest::newRow("pdf") << "pdf"
+                             << "pdf";
+        QTest::newRow("html") << "html"
+                              << "html";
+        QTest::newRow("text") << "text"
+                              << "txt";
+        QTest::newRow("json") << "json"
+                              << "json";
     }
 
     // Two runs, each in a folder of its own, write the same two files and no

@@ -70,14 +70,22 @@ bool Holds(const Filter& filter, const Variant& variant)
     const int64_t methodCost = variant.report->record.FinalCost;
     const size_t steps = variant.potentials.Steps.size();
     switch (filter.kind) {
-    case Filter::Kind::DegenerateStart: return NorthWestCells(problem) < 6;
-    case Filter::Kind::RegularStart: return NorthWestCells(problem) == 6;
-    case Filter::Kind::MethodOptimal: return methodCost == LeastBasicCost(problem);
-    case Filter::Kind::MethodNotOptimal: return methodCost > LeastBasicCost(problem);
-    case Filter::Kind::UniqueOptimum: return OptimalCorners(problem) == 1;
-    case Filter::Kind::SeveralOptima: return OptimalCorners(problem) > 1;
-    case Filter::Kind::MinSteps: return steps >= size_t(filter.steps);
-    case Filter::Kind::MaxSteps: return steps <= size_t(filter.steps);
+    case Filter::Kind::DegenerateStart:
+        return NorthWestCells(problem) < 6;
+    case Filter::Kind::RegularStart:
+        return NorthWestCells(problem) == 6;
+    case Filter::Kind::MethodOptimal:
+        return methodCost == LeastBasicCost(problem);
+    case Filter::Kind::MethodNotOptimal:
+        return methodCost > LeastBasicCost(problem);
+    case Filter::Kind::UniqueOptimum:
+        return OptimalCorners(problem) == 1;
+    case Filter::Kind::SeveralOptima:
+        return OptimalCorners(problem) > 1;
+    case Filter::Kind::MinSteps:
+        return steps >= size_t(filter.steps);
+    case Filter::Kind::MaxSteps:
+        return steps <= size_t(filter.steps);
     }
     return false;
 }
@@ -183,9 +191,8 @@ private slots:
 
     void filtersTogether()
     {
-        const std::vector<Filter> filters{{Filter::Kind::DegenerateStart},
-                                          {Filter::Kind::MethodNotOptimal},
-                                          {Filter::Kind::MinSteps, 2}};
+        const std::vector<Filter> filters{
+            {Filter::Kind::DegenerateStart}, {Filter::Kind::MethodNotOptimal}, {Filter::Kind::MinSteps, 2}};
         for (const Variant& variant : Make(Filtered(filters, 10)))
             for (const Filter& filter : filters) QVERIFY(Holds(filter, variant));
     }
@@ -230,9 +237,8 @@ private slots:
         QTest::newRow("degenerate-start with regular-start")
             << Filtered({{Filter::Kind::DegenerateStart}, {Filter::Kind::RegularStart}})
             << "все фильтры сразу: degenerate-start, regular-start";
-        QTest::newRow("more steps than ever")
-            << Filtered({{Filter::Kind::UniqueOptimum}, {Filter::Kind::MinSteps, 40}})
-            << "не прошла фильтр min-steps=40";
+        QTest::newRow("more steps than ever") << Filtered({{Filter::Kind::UniqueOptimum}, {Filter::Kind::MinSteps, 40}})
+                                              << "не прошла фильтр min-steps=40";
         QTest::newRow("too few different problems")
             << Settings({5, 5}, {10, 20}, 10, 1000) << "разных вариантов в этих диапазонах найдено: 21";
         QTest::newRow("no multiple of the step") << Settings({1, 9}, {5, 9}, 10) << "нет чисел, кратных шагу";

@@ -34,16 +34,14 @@ inline const Cells WorstNeeds = CellsOf(NeedsOf(WorstData));
 inline void SetTable(int16_t (&table)[4][5], const Cells& cells)
 {
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            table[i][j] = static_cast<int16_t>(cells[4 * (i - 1) + (j - 1)]);
+        for (int j = 1; j <= 4; ++j) table[i][j] = static_cast<int16_t>(cells[4 * (i - 1) + (j - 1)]);
 }
 
 inline Cells Table(const int16_t (&table)[4][5])
 {
     Cells cells;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            cells.append(table[i][j]);
+        for (int j = 1; j <= 4; ++j) cells.append(table[i][j]);
     return cells;
 }
 
@@ -52,8 +50,7 @@ inline void LoadProblem(const Cells& costs, const Cells& stocks, const Cells& ne
     std::array<int16_t, ProblemNumbers> numbers{};
     int16_t* next = numbers.data();
     for (const Cells* part : {&costs, &stocks, &needs})
-        for (int value : *part)
-            *next++ = static_cast<int16_t>(value);
+        for (int value : *part) *next++ = static_cast<int16_t>(value);
     LoadProblem(ProblemFromNumbers(numbers));
 }
 
@@ -64,16 +61,14 @@ inline Cells Steps(const int16_t (&steps)[7])
 
 inline void SetSteps(int16_t (&steps)[7], const Cells& values)
 {
-    for (int k = 1; k <= 6; ++k)
-        steps[k] = static_cast<int16_t>(values[k - 1]);
+    for (int k = 1; k <= 6; ++k) steps[k] = static_cast<int16_t>(values[k - 1]);
 }
 
 inline Cells RowTotals()
 {
     Cells totals(3, 0);
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            totals[i - 1] += State.Plan[i][j];
+        for (int j = 1; j <= 4; ++j) totals[i - 1] += State.Plan[i][j];
     return totals;
 }
 
@@ -81,8 +76,7 @@ inline Cells ColumnTotals()
 {
     Cells totals(4, 0);
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            totals[j - 1] += State.Plan[i][j];
+        for (int j = 1; j <= 4; ++j) totals[j - 1] += State.Plan[i][j];
     return totals;
 }
 
@@ -91,11 +85,9 @@ enum class Pass { NoneLeft, Unchanged, Shifted };
 // One pass of the improvement loop, as ImprovePlan makes it.
 inline Pass RunPass(CycleSearch search)
 {
-    if (ChooseEnteringCell() != CellChosen)
-        return Pass::NoneLeft;
+    if (ChooseEnteringCell() != CellChosen) return Pass::NoneLeft;
     search(State.CurRow, State.CurCol);
-    if (State.BestGain == 0)
-        return Pass::Unchanged;
+    if (State.BestGain == 0) return Pass::Unchanged;
     ShiftAlongCycle(State.CurRow, State.CurCol);
     return Pass::Shifted;
 }

@@ -19,8 +19,7 @@ public:
     void Costs()
     {
         for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 4; ++j)
-                State.Cost[i][j] = static_cast<int16_t>(cost_(rng_));
+            for (int j = 1; j <= 4; ++j) State.Cost[i][j] = static_cast<int16_t>(cost_(rng_));
     }
 
     // A plan whose cells are occupied with one of four densities, by amounts
@@ -45,11 +44,9 @@ public:
     {
         const int high = kind == "small" ? 60 : 10000;
         int total = 0;
-        for (int i = 1; i <= 3; ++i)
-            total += State.Supply[i] = static_cast<int16_t>(Below(4) == 0 ? 0 : Below(high));
+        for (int i = 1; i <= 3; ++i) total += State.Supply[i] = static_cast<int16_t>(Below(4) == 0 ? 0 : Below(high));
         int cuts[3] = {Below(total + 1), Below(total + 1), Below(total + 1)};
-        if (kind == "degenerate")
-            cuts[0] = State.Supply[1] + (Below(2) == 0 ? 0 : State.Supply[2]);
+        if (kind == "degenerate") cuts[0] = State.Supply[1] + (Below(2) == 0 ? 0 : State.Supply[2]);
         std::sort(cuts, cuts + 3);
         State.Demand[1] = static_cast<int16_t>(cuts[0]);
         State.Demand[2] = static_cast<int16_t>(cuts[1] - cuts[0]);
@@ -61,8 +58,7 @@ public:
     // that wrongly writes or keeps them shows.
     void Scratch()
     {
-        for (int k = 1; k <= 6; ++k)
-            State.BestSteps[k] = static_cast<int16_t>(Below(7) - 3);
+        for (int k = 1; k <= 6; ++k) State.BestSteps[k] = static_cast<int16_t>(Below(7) - 3);
         State.BestGain = Below(1000);
         State.MinCost = static_cast<int16_t>(Below(1000));
         State.StepIndex = static_cast<int16_t>(Below(1000));

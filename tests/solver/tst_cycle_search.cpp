@@ -116,8 +116,8 @@ private slots:
                                       << Cells{1, 1, -1, -1, -2, -3};
             *row("degenerate plan") << QByteArray(search) << DefaultCosts
                                     << Cells{100, 0, 0, 0, 0, 100, 0, 0, 0, 0, 50, 50} << 1 << 3 << 0LL << Untouched;
-            *row("negative amounts occupy") << QByteArray(search) << DefaultCosts << negativeAmounts << 2 << 4
-                                            << -3LL << Cells{1, -1, -1, 1, -2, -3};
+            *row("negative amounts occupy") << QByteArray(search) << DefaultCosts << negativeAmounts << 2 << 4 << -3LL
+                                            << Cells{1, -1, -1, 1, -2, -3};
             *row("gain above 32767 stays positive")
                 << QByteArray(search) << dearPath << DefaultNorthWest << 1 << 3 << 0LL << Untouched;
             *row("gain below -32768 is kept") << QByteArray(search) << cheapPath << DefaultNorthWest << 1 << 3
@@ -152,8 +152,7 @@ private slots:
     void degeneratePlanHandsOutEveryEmptyCell_data()
     {
         QTest::addColumn<QByteArray>("search");
-        for (const char* search : SearchNames)
-            QTest::newRow(search) << QByteArray(search);
+        for (const char* search : SearchNames) QTest::newRow(search) << QByteArray(search);
     }
 
     void degeneratePlanHandsOutEveryEmptyCell()

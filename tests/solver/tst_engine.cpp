@@ -19,8 +19,10 @@ void AddProblemKinds()
     const struct {
         const char* name;
         int low, high;
-    } ranges[] = {{"costs 0..2, many ties", 0, 2},      {"costs 0..9", 0, 9},
-                  {"costs 95..104", 95, 104},          {"costs -50..50", -50, 50},
+    } ranges[] = {{"costs 0..2, many ties", 0, 2},
+                  {"costs 0..9", 0, 9},
+                  {"costs 95..104", 95, 104},
+                  {"costs -50..50", -50, 50},
                   {"any 16-bit cost", -32768, 32767}};
     for (const auto& r : ranges)
         for (const char* amounts : {"small", "large", "degenerate"})
@@ -90,14 +92,12 @@ private slots:
                 engine.Store();
                 CompareCells(State, literal);
                 CompareScratch(State, literal);  // as the literal pass left them
-                if (QTest::currentTestFailed())
-                    return;
+                if (QTest::currentTestFailed()) return;
                 if (kind == Pass::NoneLeft) {
                     QCOMPARE(engine.Counts().passes, int64_t(pass - 1));
                     break;
                 }
-                if (kind == Pass::Unchanged)
-                    continue;
+                if (kind == Pass::Unchanged) continue;
                 QCOMPARE(record.Shifts.size(), size_t(engine.Counts().shifts));
                 const ShiftRecord& last = record.Shifts.back();
                 ++shifts;
@@ -136,8 +136,7 @@ private slots:
             random.Amounts(amounts);
             random.Scratch();
             BuildNorthWestPlan();
-            for (int k = random.Below(4) == 0 ? random.Below(4) : 0; k > 0; --k)
-                RunPass(FindBestCycleReference);
+            for (int k = random.Below(4) == 0 ? random.Below(4) : 0; k > 0; --k) RunPass(FindBestCycleReference);
             const SolverState start = State;
 
             SolutionRecord expected;
@@ -154,8 +153,7 @@ private slots:
             const ImproveCounts counts = ImprovePlan(&record);
             CompareCells(State, literal);
             CompareScratch(State, start);
-            if (QTest::currentTestFailed())
-                return;
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(plainCounts.passes, literalCounts.passes);
             QCOMPARE(plainCounts.shifts, literalCounts.shifts);
             QCOMPARE(counts.passes, literalCounts.passes);

@@ -11,24 +11,20 @@ struct Example {
 };
 
 const Example Default{"default data", DefaultCosts, DefaultStocks, DefaultNeeds};
-const Example TwoEmptied{"two minus cells emptied", {8, 1, 6, 7, 8, 6, 4, 1, 3, 8, 3, 3}, {40, 50, 10},
-                         {10, 20, 40, 30}};
-const Example ThetaCapped{"theta capped", {6, 2, 1, 3, 8, 4, 5, 7, 5, 7, 9, 7}, {2796, 2674, 2046},
-                          {2083, 1754, 1629, 2050}};
+const Example TwoEmptied{
+    "two minus cells emptied", {8, 1, 6, 7, 8, 6, 4, 1, 3, 8, 3, 3}, {40, 50, 10}, {10, 20, 40, 30}};
+const Example ThetaCapped{
+    "theta capped", {6, 2, 1, 3, 8, 4, 5, 7, 5, 7, 9, 7}, {2796, 2674, 2046}, {2083, 1754, 1629, 2050}};
 const Example Degenerate{"degenerate northwest plan", DefaultCosts, {100, 100, 100}, {100, 100, 50, 50}};
 const Example Long{"long example", LongCosts, LongStocks, LongNeeds};
-const Example Dear{"costs of 20000",
-                   {3, 2, 3, 2, 5, 2, 20000, 4, 20000, 2, 2, 20000},
-                   {50, 50, 50},
-                   {40, 40, 50, 20}};
+const Example Dear{"costs of 20000", {3, 2, 3, 2, 5, 2, 20000, 4, 20000, 2, 2, 20000}, {50, 50, 50}, {40, 40, 50, 20}};
 
 const Example* const Examples[] = {&Default, &TwoEmptied, &ThetaCapped, &Degenerate, &Long, &Dear};
 
 const Example& ExampleNamed(const QByteArray& name)
 {
     for (const Example* e : Examples)
-        if (name == e->name)
-            return *e;
+        if (name == e->name) return *e;
     qFatal("no example %s", name.constData());
 }
 
@@ -95,14 +91,21 @@ private slots:
             {TwoEmptied, 6, 1, 1, 0, none, 0, twoEmptied, 280},
             {TwoEmptied, 7, 2, 1, 0, none, 0, twoEmptied, 280},
             {TwoEmptied, 8, 3, 2, 0, none, 0, twoEmptied, 280},
-            {ThetaCapped, 5, 1, 2, -3, {1, 2, 1, -3, -2, 1}, 1000, {167, 1000, 1629, 0, 0, 754, 0, 1920, 1916, 0, 0, 130},
+            {ThetaCapped,
+             5,
+             1,
+             2,
+             -3,
+             {1, 2, 1, -3, -2, 1},
+             1000,
+             {167, 1000, 1629, 0, 0, 754, 0, 1920, 1916, 0, 0, 130},
              31577},
         };
         for (const char* search : SearchNames)
             for (const Row& r : rows)
                 QTest::addRow("%s: %s, pass %d", search, r.example.name, r.pass)
-                    << QByteArray(search) << QByteArray(r.example.name) << r.pass << r.row << r.column << r.gain << r.steps
-                    << r.theta << r.plan << r.total;
+                    << QByteArray(search) << QByteArray(r.example.name) << r.pass << r.row << r.column << r.gain
+                    << r.steps << r.theta << r.plan << r.total;
     }
 
     // Replays the passes before `pass`, then checks what this one chooses,
@@ -120,8 +123,7 @@ private slots:
         QFETCH(Cells, plan);
         QFETCH(qint64, total);
         Load(ExampleNamed(example));
-        for (int k = 1; k < pass; ++k)
-            QVERIFY(RunPass(SearchNamed(search)) != Pass::NoneLeft);
+        for (int k = 1; k < pass; ++k) QVERIFY(RunPass(SearchNamed(search)) != Pass::NoneLeft);
 
         QCOMPARE(ChooseEnteringCell(), 0);
         QCOMPARE(State.CurRow, row);
@@ -153,16 +155,15 @@ private slots:
         QTest::addColumn<qint64>("total");
 
         Cells dear(12, 0);
-        for (int k = 0; k < 12; ++k)
-            dear[k] = 100 + k;
+        for (int k = 0; k < 12; ++k) dear[k] = 100 + k;
         Cells one99(12, 100);
         one99[2] = 99;
 
         // "engine": ImprovePlan() without a search, as Calculate runs it.
         for (const char* search : {"engine", "fast", "literal"}) {
             auto row = [&](const Example& e) {
-                return &(QTest::addRow("%s: %s", search, e.name) << QByteArray(search) << e.costs << e.stocks
-                                                                 << e.needs);
+                return &(QTest::addRow("%s: %s", search, e.name)
+                         << QByteArray(search) << e.costs << e.stocks << e.needs);
             };
             *row(Default) << Cells{230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0} << 13LL << 4LL << 1380LL;
             *row(TwoEmptied) << Cells{0, 20, 20, 0, 0, 0, 20, 30, 10, 0, 0, 0} << 8LL << 1LL << 280LL;
@@ -172,8 +173,7 @@ private slots:
             *row({"a cost of 99 among 100s", one99, DefaultStocks, DefaultNeeds})
                 << Cells{230, 0, 20, 0, 0, 120, 60, 0, 0, 0, 60, 160} << 1LL << 1LL << 64980LL;
             *row(Dear) << Cells{40, 0, 0, 10, 0, 40, 0, 10, 0, 0, 50, 0} << 9LL << 2LL << 360LL;
-            *row(Long) << Cells{0, 1386, 0, 1, 74, 4246, 1985, 0, 6900, 0, 0, 1521} << 13045LL << 6544LL
-                       << 622609LL;
+            *row(Long) << Cells{0, 1386, 0, 1, 74, 4246, 1985, 0, 6900, 0, 0, 1521} << 13045LL << 6544LL << 622609LL;
         }
         // Three chained Theta-capped regimes; the literal search takes most of
         // a minute on it and gave these figures once.
@@ -217,8 +217,7 @@ private slots:
 
         int shifts = 0;
         for (Pass p; (p = RunPass(FindBestCycle)) != Pass::NoneLeft;) {
-            if (p != Pass::Shifted)
-                continue;
+            if (p != Pass::Shifted) continue;
             ++shifts;
             QCOMPARE(RowTotals(), e.stocks);
             QCOMPARE(ColumnTotals(), e.needs);

@@ -63,10 +63,10 @@ private slots:
                                       << Cells{230, 20, 0, 0, 0, 100, 80, 0, 0, 0, 60, 160} << 4 << 5;
         QTest::newRow("two diagonal steps") << Cells{100, 100, 100} << Cells{100, 100, 50, 50}
                                             << Cells{100, 0, 0, 0, 0, 100, 0, 0, 0, 0, 50, 50} << 4 << 5;
-        QTest::newRow("zero stocks and needs") << Cells{0, 3, 0} << Cells{0, 0, 2, 1}
-                                               << Cells{0, 0, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0} << 3 << 5;
-        QTest::newRow("balanced only after wrapping") << Cells{30000, 30000, 5536} << Cells{0, 0, 0, 0}
-                                                      << Cells(12, 0) << 1 << 5;
+        QTest::newRow("zero stocks and needs")
+            << Cells{0, 3, 0} << Cells{0, 0, 2, 1} << Cells{0, 0, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0} << 3 << 5;
+        QTest::newRow("balanced only after wrapping")
+            << Cells{30000, 30000, 5536} << Cells{0, 0, 0, 0} << Cells(12, 0) << 1 << 5;
         QTest::newRow("negative stock") << Cells{100, -50, 50} << Cells{100, 0, 0, 0}
                                         << Cells{100, 0, 0, 0, 0, -50, 0, 0, 0, 50, 0, 0} << 4 << 3;
     }

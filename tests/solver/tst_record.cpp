@@ -20,8 +20,7 @@ int64_t CostOf(const PlanTable& plan)
 {
     int64_t total = 0;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            total += int64_t(plan.Amount[i][j]) * State.Cost[i][j];
+        for (int j = 1; j <= 4; ++j) total += int64_t(plan.Amount[i][j]) * State.Cost[i][j];
     return total;
 }
 
@@ -61,14 +60,12 @@ void Replay(const ShiftRecord& shift, PlanTable& plan)
     int theta = 1000;
     for (int k = 0; k < length; ++k) {
         gain += cells[k].sign * State.Cost[cells[k].row][cells[k].column];
-        if (cells[k].sign < 0)
-            theta = std::min(theta, int(plan.Amount[cells[k].row][cells[k].column]));
+        if (cells[k].sign < 0) theta = std::min(theta, int(plan.Amount[cells[k].row][cells[k].column]));
     }
     QCOMPARE(int64_t(shift.Gain), gain);
     QVERIFY(shift.Gain < 0);
     QCOMPARE(int(shift.Theta), theta);
-    for (int k = 0; k < length; ++k)
-        plan.Amount[cells[k].row][cells[k].column] += cells[k].sign * theta;
+    for (int k = 0; k < length; ++k) plan.Amount[cells[k].row][cells[k].column] += cells[k].sign * theta;
 }
 
 // Solves the problem in State with a record and replays it.
@@ -91,11 +88,9 @@ void SolveAndReplay(int64_t& passes, int64_t& shifts)
         QVERIFY(shift.Pass > lastPass);
         lastPass = shift.Pass;
         Replay(shift, plan);
-        if (QTest::currentTestFailed())
-            return;
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(shift.CostAfter, CostOf(plan));
-        if (k + 1 == half)
-            QCOMPARE(Table(PlanAfterShifts(record, half)), Table(plan));
+        if (k + 1 == half) QCOMPARE(Table(PlanAfterShifts(record, half)), Table(plan));
     }
     QCOMPARE(Table(PlanAfterShifts(record, record.Shifts.size())), Table(record.FinalPlan));
     QCOMPARE(Table(plan), Table(record.FinalPlan));
@@ -165,8 +160,7 @@ private slots:
             random.Amounts(amounts);
             int64_t passes = 0, shifts = 0;
             SolveAndReplay(passes, shifts);
-            if (QTest::currentTestFailed())
-                return;
+            if (QTest::currentTestFailed()) return;
             allShifts += shifts;
         }
         QVERIFY(allShifts > 100);
@@ -182,8 +176,8 @@ private slots:
         QCOMPARE(record.NorthWestCost, 2420);
         const struct {
             int pass, row, column, gain, theta, costAfter;
-        } expected[] = {{2, 2, 4, -3, 80, 2180}, {5, 3, 2, -8, 80, 1540}, {6, 1, 3, -3, 20, 1480},
-                        {7, 2, 3, -5, 20, 1380}};
+        } expected[] = {
+            {2, 2, 4, -3, 80, 2180}, {5, 3, 2, -8, 80, 1540}, {6, 1, 3, -3, 20, 1480}, {7, 2, 3, -5, 20, 1380}};
         QCOMPARE(record.Shifts.size(), std::size(expected));
         for (size_t k = 0; k < std::size(expected); ++k) {
             const ShiftRecord& shift = record.Shifts[k];

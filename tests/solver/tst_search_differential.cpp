@@ -43,8 +43,7 @@ private slots:
             const int row = 1 + random.Below(3), column = 1 + random.Below(4);
             random.Costs();
             random.Plan(row, column);
-            for (int k = 1; k <= 6; ++k)
-                State.BestSteps[k] = static_cast<int16_t>(random.Below(7) - 3);
+            for (int k = 1; k <= 6; ++k) State.BestSteps[k] = static_cast<int16_t>(random.Below(7) - 3);
             State.CurRow = static_cast<int16_t>(row);
             State.CurCol = static_cast<int16_t>(column);
             const SolverState before = State;
@@ -59,8 +58,7 @@ private slots:
             QCOMPARE(State.CurRow, literal.CurRow);
             QCOMPARE(State.CurCol, literal.CurCol);
             QCOMPARE(Table(State.Plan), Table(literal.Plan));
-            if (expected < 0)
-                ++(FourCellPath(literal.BestSteps) ? fourCell : sixCell);
+            if (expected < 0) ++(FourCellPath(literal.BestSteps) ? fourCell : sixCell);
             negative += expected < 0;
         }
         // The random plans must reach every kind of result.

@@ -19,10 +19,9 @@ private slots:
         QTest::newRow("default data") << DefaultStocks << DefaultNeeds << 650LL << 650LL << true;
         QTest::newRow("one unit more") << Cells{250, 180, 221} << DefaultNeeds << 651LL << 650LL << false;
         // Totals are exact on purpose: 65536 is no 0, though its low 16 bits are.
-        QTest::newRow("65536 against 0") << Cells{30000, 30000, 5536} << Cells{0, 0, 0, 0} << 65536LL << 0LL
-                                         << false;
-        QTest::newRow("40000 on both sides") << Cells{20000, 20000, 0} << Cells{20000, 20000, 0, 0} << 40000LL
-                                             << 40000LL << true;
+        QTest::newRow("65536 against 0") << Cells{30000, 30000, 5536} << Cells{0, 0, 0, 0} << 65536LL << 0LL << false;
+        QTest::newRow("40000 on both sides")
+            << Cells{20000, 20000, 0} << Cells{20000, 20000, 0, 0} << 40000LL << 40000LL << true;
         QTest::newRow("negative stock") << Cells{-5, 5, 3} << Cells{0, 0, 3, 0} << 3LL << 3LL << true;
     }
 
