@@ -5,8 +5,10 @@
 # Usage: scripts/format.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh clang-format
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+scripts/deps.sh git clang-format
+files=$(git ls-files '*.cpp' '*.h')
+[ -n "$files" ] || { echo "format.sh: no C++ sources found" >&2; exit 1; }
+mapfile -t files <<<"$files"
 if [ "${1:-}" = --check ]; then
   clang-format --dry-run --Werror "${files[@]}"
 else

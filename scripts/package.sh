@@ -5,7 +5,7 @@
 # desktop entry and AppStream file, and lists its contents and dependencies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh debhelper lintian file desktop-file-utils appstream
+scripts/deps.sh git debhelper lintian file desktop-file-utils appstream
 # Every time in the package is the last commit's: the build is reproducible.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
