@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program, starts it on a virtual X display under openbox and saves
-# what the README shows:
+# what README.md and the user's guide (docs/guide.md) show:
 #   docs/screenshot.png    the example it opens with, after "Расчитать"
 #   docs/long-example.png  the 13,045-pass example, after "Расчитать"
 #   docs/report.png        beside it the window "Ход решения" (F2) at its end, its last

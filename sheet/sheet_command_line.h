@@ -16,6 +16,9 @@ struct SheetInvocation {
     std::string prefix = "variants";  // the files are PREFIX-sheet.EXT and PREFIX-key.EXT
 };
 
+// transport-sheet's exit codes, as --help lists them.
+enum SheetExitCode { Success = 0, WriteFailed = 1, BadUsage = 2 };
+
 // Reads the arguments that follow the program's name; nullopt on bad usage,
 // the reason in `error`: an unknown option, an option given twice (but
 // --filter) or without its value, a value that is not one, costs or amounts

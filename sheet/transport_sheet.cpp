@@ -76,21 +76,21 @@ int main(int argc, char** argv)
     const auto invocation = ParseSheetCommandLine({argv + 1, argv + argc}, error);
     if (!invocation) {
         std::fprintf(stderr, "%s\n", SheetUsageLine(error).c_str());
-        return 2;
+        return BadUsage;
     }
     if (invocation->action == SheetInvocation::Action::Help) {
         std::fputs(SheetHelpText, stdout);
-        return 0;
+        return Success;
     }
     if (invocation->action == SheetInvocation::Action::Version) {
         std::puts("transport-sheet " TRANSPORT_VERSION);
-        return 0;
+        return Success;
     }
 
     const auto variants = MakeVariants(invocation->settings, error);
     if (!variants) {
         std::fprintf(stderr, "transport-sheet: %s\n", error.c_str());
-        return 2;
+        return BadUsage;  // no more variants pass the filters
     }
     std::unique_ptr<QGuiApplication> gui;
     if (invocation->format == Format::Pdf) gui = StartGui(argc, argv);
@@ -99,5 +99,5 @@ int main(int argc, char** argv)
     const QString extension = Extension(invocation->format);
     const bool written =
         Write(prefix + "-sheet." + extension, files.sheet) && Write(prefix + "-key." + extension, files.key);
-    return written ? 0 : 1;
+    return written ? Success : WriteFailed;
 }

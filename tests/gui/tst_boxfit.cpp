@@ -2,6 +2,7 @@
 // typed or pasted, clear of the shipment box that lies in front of a cost box;
 // and a text that fits is drawn exactly as a plain QLineEdit draws it.
 
+#include "form_box.h"
 #include "gui_test.h"
 #include "pixels.h"
 
@@ -17,11 +18,6 @@
 #include <QFontInfo>
 
 namespace {
-
-TEdit* Box(int number)
-{
-    return Form1->findChild<TEdit*>(QString("Edit%1").arg(number));
-}
 
 int OwnPixelSize(const TEdit* box)
 {

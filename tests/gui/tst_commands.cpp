@@ -2,6 +2,7 @@
 // message, Clear, the random example's focus rules, commands started while a
 // message box is open, and an exception in a handler.
 
+#include "form_box.h"
 #include "gui_test.h"
 
 #include "application.h"
@@ -23,11 +24,6 @@ const QString Invalid = "Недопустимый символ!\n Необход
 const QString OutOfRange = "Число вне допустимого диапазона!\n Допустимы числа от -32768 до 32767.";
 const QString Negative = "Запасы и потребности не могут быть отрицательными!";
 const QString Unbalanced = "Запасы не соответствуют Потребностям!";
-
-TEdit* Box(int number)
-{
-    return Form1->findChild<TEdit*>(QString("Edit%1").arg(number));
-}
 
 QString Cells(int from, int to)
 {

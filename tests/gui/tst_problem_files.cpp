@@ -4,6 +4,7 @@
 // transport-solve --problem; bad files and bad boxes refused with nothing
 // changed and nothing written.
 
+#include "form_box.h"
 #include "gui_test.h"
 
 #include "application.h"
@@ -31,11 +32,6 @@ namespace {
 
 const QString OpenItem = "Открыть задачу…";
 const QString SaveItem = "Сохранить задачу…";
-
-TEdit* Box(int number)
-{
-    return Form1->findChild<TEdit*>(QString("Edit%1").arg(number));
-}
 
 QStringList Texts(int from, int to)
 {

@@ -7,6 +7,7 @@
 // hears; the form after Clear; F1's help, "О программе" and Qt's own menus in
 // Russian. It runs on a screen of 1920 x 1080 (see CMakeLists.txt).
 
+#include "form_box.h"
 #include "gui_test.h"
 
 #include "application.h"
@@ -44,11 +45,6 @@ const QStringList FileItems{"", "Открыть задачу…", "Сохран�
 const QString Optimal = "План оптимален: дешевле доставить нельзя.";
 // The menu's last items, after a separator.
 const QStringList HelpItems{"", "Справка", "О программе"};
-
-TEdit* Box(int number)
-{
-    return Form1->findChild<TEdit*>(QString("Edit%1").arg(number));
-}
 
 void SetProblem(const QList<int>& numbers)
 {
