@@ -259,7 +259,7 @@ std::string JsonCheck(const PlanCheck& check)
            ",\n" + in + "\"cost\": " + IntToStr(check.cost) + ",\n" + in + "\"occupied\": " + IntToStr(check.occupied) +
            ",\n" + in + "\"basic\": " + Bool(check.Basic()) + ",\n" + in +
            "\"cycle\": " + (check.cycle ? Path(*check.cycle) : "null") + ",\n" + in +
-           "\"degenerate\": " + Bool(check.Degenerate()) + ",\n" + in + "\"matches\": " + Matches(check) + ",\n" + in +
+           "\"degenerate\": " + (check.feasible ? Bool(check.Degenerate()) : "null") + ",\n" + in + "\"matches\": " + Matches(check) + ",\n" + in +
            "\"method_shifts\": " + IntToStr(int64_t(check.shifts)) + ",\n" + in +
            "\"optimal\": " + Bool(check.Optimal()) + ",\n" + in + "\"optimum\": " + IntToStr(check.optimalCost) +
            ",\n" + PotentialsFields(check.potentials ? &*check.potentials : nullptr, in) +

@@ -550,7 +550,11 @@ private slots:
             << QStringList{"check.feasible=false", "check.row_sums.1=170",  "check.column_sums.3=150",
                            "check.cost=1360",      "check.matches=null",    "check.optimal=false",
                            "check.optimum=1380",   "check.potentials=null", "check.deltas=null",
-                           "check.steps#=0",       "check.unique=null"};
+                           "check.steps#=0",       "check.unique=null",     "check.method_shifts=4"};
+        // Four occupied cells and no cycle, but a stock exceeded: neither degenerate nor not.
+        QTest::newRow("check: a basic-looking plan off its sums")
+            << json + CheckArguments(DegenerateData, {"101", "0", "0", "0", "0", "100", "0", "0", "0", "0", "50", "50"})
+            << 4 << QStringList{"check.feasible=false", "check.basic=true", "check.degenerate=null"};
         QTest::newRow("check: negative amounts") << json + CheckArguments(DefaultData, DefaultNegative) << 4
                                                  << QStringList{"check.feasible=false", "check.negative_cells#=2",
                                                                 "check.negative_cells.1=\"A3B1\"", "check.basic=false"};
