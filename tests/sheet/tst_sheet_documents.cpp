@@ -106,18 +106,28 @@ private slots:
                  }));
     }
 
-    // The degenerate example: zero cells in the basis, steps by Bland's rule
-    // that move nothing, the optimum 600 where the method stops at 1250 with
+    // The degenerate example: zero cells in the basis, steps that move
+    // nothing, the optimum 600 where the method stops at 1250 with
     // its reasons, and no second table of an optimal plan in the verdict.
     void keyOfTheDegenerateExample()
     {
         const QStringList lines = KeyLines(DegenerateData);
         QVERIFY(lines.contains("Базисные клетки: A1B1, A1B3 (0), A2B2, A2B3 (0), A3B3, A3B4; (0) — нулевая"));
-        QVERIFY(Block(lines, "Шаг 3.", 3).join(' ').contains("правило Бленда"));
+        QCOMPARE(Block(lines, "Шаг 3.", 1),
+                 QStringList{"Шаг 3. В базис входит A1B2 с наименьшей оценкой -2; вырожденный шаг, θ = 0."});
         // A zero cell of the basis is written 0 in the plan, an empty cell a dash.
         QCOMPARE(Block(lines, "A1           100    0", 2),
                  QStringList({"A1           100    0    –    –     100", "A2             –    0   50   50     100"}));
-        QCOMPARE(Block(lines, "Оптимальный план", 7).last(), "Общая стоимость доставки = 600 у.е.");
+        // The optimum's own plan, not the method's, above its cost.
+        QCOMPARE(Block(lines, "Оптимальный план", 7), QStringList({
+                                                          "Оптимальный план",
+                                                          "              B1   B2   B3   B4  Запасы",
+                                                          "A1           100    –    –    –     100",
+                                                          "A2             –    –   50   50     100",
+                                                          "A3             –  100    –    –     100",
+                                                          "Потребность  100  100   50   50     300",
+                                                          "Общая стоимость доставки = 600 у.е.",
+                                                      }));
         QCOMPARE(Block(lines, "Метод программы", 3),
                  QStringList({
                      "Метод программы останавливается на стоимости 1250 у.е. (сдвигов: 0).",
