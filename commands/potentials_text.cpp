@@ -124,8 +124,8 @@ void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTabl
     const bool one = zeroCells.size() == 1;
     if (!zeroCells.empty())
         AddParagraph(lines, "План вырожденный: занятых клеток " + IntToStr(occupied) +
-                                ", меньше 3~+~4~-~1~=~6. Базис дополнен " +
-                                (one ? "клеткой" : "клетками") + " с нулевой поставкой (" + ListText(zeroCells) +
+                                ", меньше 3~+~4~-~1~=~6. Базис дополнен " + (one ? "клеткой" : "клетками") +
+                                " с нулевой поставкой (" + ListText(zeroCells) +
                                 (one ? "): самой" : "): каждый раз самой") +
                                 " дешёвой свободной клеткой, которая соединяет две части базиса, не замыкая "
                                 "цикла.");
@@ -191,14 +191,13 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
         last, [](int64_t delta) { return delta == 0; }, false);
     const std::string cells = (zero.size() > 1 ? "свободных клеток " : "свободной клетки ") + ListText(zero);
     if (const std::optional<PlanTable> other = solution.OtherOptimum()) {
-        AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " +
-                                Money(last.Cost) + " стоит, например, такой план:");
+        AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " + Money(last.Cost) +
+                                " стоит, например, такой план:");
         AddTable(lines, layout, margins, other->Amount, true);
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {
-        AddParagraph(lines, "Оценка 0 у " + cells + ", но по " +
-                                (zero.size() > 1 ? "их циклам" : "её циклу") +
+        AddParagraph(lines, "Оценка 0 у " + cells + ", но по " + (zero.size() > 1 ? "их циклам" : "её циклу") +
                                 " ничего не сдвигается (θ~=~0): другого плана той же стоимости нет, оптимальный "
                                 "план единственный.");
     }

@@ -177,8 +177,8 @@ private slots:
                            "Шаг 4. В базис входит A3B3 с наименьшей оценкой -3.",
                            "План до сдвигов стоил 2440 у.е., на 1060 у.е. больше: он не оптимален."};
         QTest::newRow("a shift that empties two cells")
-            << DefaultData << TwoEmptiedByOneShift << true << qint64(2440) << 9 << false << false << "" << false
-            << 4 << true
+            << DefaultData << TwoEmptiedByOneShift << true << qint64(2440) << 9 << false << false << "" << false << 4
+            << true
             << QStringList{"Сдвиг 1: цикл +A1B2 -A2B2 +A2B4 -A3B4 +A3B1 -A1B1, оценка -4, θ = 50;",
                            "освобождаются A2B2 и A1B1.",
                            "Сдвиг 2: цикл +A2B4 -A3B4 +A3B1 -A2B1, оценка -3, θ = 90; освобождается A3B4."};

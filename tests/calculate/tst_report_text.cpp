@@ -175,11 +175,12 @@ private slots:
                    "Все оценки свободных клеток положительны: оптимальный план единственный.",
                };
         // A free cell's estimate 0 is a number, not the basic cells' mark.
-        QTest::newRow("several optima") << SeveralOptimaData
-                                        << QStringList{
-                                               "A3            0   *   *   3       3",
-                                               "Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
-                                           };
+        QTest::newRow("several optima")
+            << SeveralOptimaData
+            << QStringList{
+                   "A3            0   *   *   3       3",
+                   "Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
+               };
         QTest::newRow("dear cells only") << DearData
                                          << QStringList{
                                                 "Шаг 1. В базис входит A3B2 с наименьшей оценкой -5.",

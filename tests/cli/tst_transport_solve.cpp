@@ -446,11 +446,11 @@ private slots:
             << QStringList{"--check"} + numbers << "с --check нужно 31 число (19 задачи, 12 плана), а дано 19";
         const QStringList plan = numbers.mid(0, 12);
         QTest::newRow("--check with a number too many") << QStringList{"--check"} + numbers + plan + QStringList{"5"}
-                                                         << "с --check нужно 31 число (19 задачи, 12 плана), а дано 32";
-        QTest::newRow("--check with a plan too many")
-            << QStringList{"--check"} + numbers + plan + plan << "с --check нужно 31 число (19 задачи, 12 плана), а дано 43";
-        QTest::newRow("--check --problem and numbers") << QStringList{"--check", "--problem", file, "1"}
-                                                       << "с --problem числа задачи не нужны: они в файле";
+                                                        << "с --check нужно 31 число (19 задачи, 12 плана), а дано 32";
+        QTest::newRow("--check with a plan too many") << QStringList{"--check"} + numbers + plan + plan
+                                                      << "с --check нужно 31 число (19 задачи, 12 плана), а дано 43";
+        QTest::newRow("--check --problem and numbers")
+            << QStringList{"--check", "--problem", file, "1"} << "с --problem числа задачи не нужны: они в файле";
         QTest::newRow("--check of an example")
             << QStringList{"--check", "--example", "1"} << "--check проверяет план задачи, а не примера --example";
     }

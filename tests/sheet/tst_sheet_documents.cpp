@@ -19,7 +19,7 @@ QStringList Lines(const std::vector<ReportLine>& lines)
 
 QStringList KeyLines(const Numbers& numbers)
 {
-    const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(numbers))}, "transport-sheet --seed 7");
+    const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(numbers))}, {"transport-sheet", "--seed 7"});
     return Lines(key.sections.at(0).lines);
 }
 
@@ -151,17 +151,39 @@ private slots:
         QVERIFY(table.mid(1, 3) != optimum.mid(2, 3));
     }
 
+    // The command on one line where it fits; else broken between its parts,
+    // never inside one, each line but the last ending in a backslash.
+    void keyOpensWithTheCommand_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one line") << QStringList{"transport-sheet", "--seed 7", "--format pdf", "--output v"}
+                                  << QStringList{"transport-sheet --seed 7 --format pdf --output v"};
+        // A quoted value with a blank stays whole.
+        QTest::newRow("two lines") << QStringList{"transport-sheet",
+                                                  "--seed 7",
+                                                  "--count 30",
+                                                  "--costs 1..9",
+                                                  "--amounts 10..300",
+                                                  "--step 10",
+                                                  "--filter degenerate-start",
+                                                  "--output 'два слова'"}
+                                   << QStringList{"transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 "
+                                                  "--step 10 \\",
+                                                  "    --filter degenerate-start --output 'два слова'"};
+    }
     void keyOpensWithTheCommand()
     {
-        const std::string command = "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10 "
-                                    "--filter degenerate-start --filter method-not-optimal --format pdf";
-        const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DefaultData))}, command);
+        QFETCH(QStringList, command);
+        QFETCH(QStringList, lines);
+        std::vector<std::string> parts;
+        for (const QString& part : command) parts.push_back(part.toStdString());
+        const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DefaultData))}, parts);
         QCOMPARE(Lines(key.opening), QStringList({
                                          "Ответы к вариантам транспортной задачи",
                                          "Те же варианты и ответы даёт команда:",
-                                         "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10",
-                                         "    --filter degenerate-start --filter method-not-optimal --format pdf",
-                                     }));
+                                     }) + lines);
+        for (const QString& line : lines) QVERIFY(line.size() <= 80);
         QVERIFY(key.opening[0].heading);
         QCOMPARE(key.sections[0].title, "Вариант 1");
     }
@@ -169,7 +191,8 @@ private slots:
     void sheetHasTheProblemsAndTheTask()
     {
         const Document sheet = SheetDocument(
-            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(DegenerateData))});
+            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(DegenerateData))},
+            4000000000);
         QCOMPARE(sheet.sections.size(), size_t(2));
         QCOMPARE(sheet.sections[1].title, "Вариант 2");
         QCOMPARE(Lines(sheet.sections[1].lines), QStringList({
@@ -181,6 +204,8 @@ private slots:
                                                      "Потребность  100  100   50   50     300",
                                                      "",
                                                      TaskText,
+                                                     "",
+                                                     "Начальное число генератора: --seed 4000000000",
                                                  }));
         QVERIFY(sheet.opening.empty());
     }
