@@ -277,6 +277,10 @@ private slots:
             << "все фильтры сразу: degenerate-start, regular-start";
         QTest::newRow("more steps than ever") << Filtered({{Filter::Kind::UniqueOptimum}, {Filter::Kind::MinSteps, 40}})
                                               << "не прошла фильтр min-steps=40";
+        // Some variants, but not as many as asked for.
+        QTest::newRow("rare steps") << Filtered({{Filter::Kind::Steps, 7}}, 80)
+                                    << "найдено вариантов: 64 из 80, дальше ни одна из 10000 задач подряд не прошла "
+                                       "фильтр steps=7";
         QTest::newRow("too few different problems")
             << Settings({5, 5}, {10, 20}, 10, 1000) << "разных вариантов в этих диапазонах найдено: 21 из 1000";
         QTest::newRow("no multiple of the step") << Settings({1, 9}, {5, 9}, 10) << "нет чисел, кратных шагу";
