@@ -50,8 +50,8 @@ Times Time(const SheetSettings& settings)
     }
     const double drawn = Milliseconds(start);
     const Clock::time_point rendering = Clock::now();
-    DocumentPdf(SheetDocument(*variants));
-    DocumentPdf(KeyDocument(*variants, "transport-sheet"));
+    DocumentPdf(SheetDocument(*variants, settings.seed));
+    DocumentPdf(KeyDocument(*variants, {"transport-sheet"}));
     return {drawn, Milliseconds(rendering)};
 }
 

@@ -4,6 +4,7 @@
 
 struct CalculationReport;
 struct PlanCheck;
+struct PotentialsSolution;
 struct Problem;
 
 // {"costs": [[c11, … c14], … [c31, … c34]], "stocks": [s1, s2, s3], "needs": [n1, … n4]}
@@ -12,5 +13,8 @@ std::string JsonProblem(const Problem& problem);
 // The report as one JSON object, its fields as transport-solve --help lists
 // them; every number an exact integer.
 std::string JsonReport(const CalculationReport& report);
+// The method of potentials from a plan as one JSON object, the fields of
+// "potentials_check"; its lines after the first are indented by `indent`.
+std::string JsonPotentialsCheck(const PotentialsSolution& solution, const std::string& indent = "");
 // The check of a plan as one JSON object: the problem and the object "check".
 std::string JsonCheck(const PlanCheck& check);

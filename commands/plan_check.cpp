@@ -35,14 +35,11 @@ void CountSums(PlanCheck& check)
         }
 }
 
-// Runs the method and finds the plan among its plans. The cost falls with
-// every shift, so only the shift whose cost is the plan's can have led to it.
-void FindMatch(PlanCheck& check)
+// Finds the plan among the method's plans. The cost falls with every shift,
+// so only the shift whose cost is the plan's can have led to it.
+void FindMatch(PlanCheck& check, const SolutionRecord& record)
 {
-    SolutionRecord record;
-    SolveProblem(check.problem, &record);
     const size_t shifts = record.Shifts.size();
-    check.shifts = shifts;
     if (check.plan == record.NorthWestPlan) {
         check.match = PlanCheck::Match::NorthWest;
         return;
@@ -97,10 +94,14 @@ PlanCheck CheckPlan(const Problem& problem, const PlanTable& plan)
     check.optimalCost = FindOptimum(problem).cost;
     check.potentials = SolveByPotentials(problem, plan);
     check.feasible = check.potentials.has_value();
-    if (check.feasible) {
+    // The method's shifts depend on the problem alone: counted for every plan.
+    SolutionRecord record;
+    {
         const KeptState kept;
-        FindMatch(check);
+        SolveProblem(problem, &record);
     }
+    check.shifts = record.Shifts.size();
+    if (check.feasible) FindMatch(check, record);
     return check;
 }
 

@@ -39,7 +39,7 @@ struct PlanCheck {
     };
     Match match = Match::None;
     size_t shift = 0;   // Shift: the number of the shift, from 1
-    size_t shifts = 0;  // the shifts that the method made in all
+    size_t shifts = 0;  // the shifts that the method makes for the problem, whatever the plan
 
     int64_t optimalCost = 0;
     // From the plan to the optimum by the method of potentials; feasible
@@ -47,9 +47,9 @@ struct PlanCheck {
     std::optional<PotentialsSolution> potentials;
 
     // A feasible plan without such a path is basic: it has at most 6 occupied
-    // cells, and fewer make it degenerate.
+    // cells, and fewer make it degenerate. Only a feasible plan is either.
     bool Basic() const { return !cycle; }
-    bool Degenerate() const { return Basic() && occupied < 6; }
+    bool Degenerate() const { return feasible && Basic() && occupied < 6; }
     bool Optimal() const { return feasible && cost == optimalCost; }
 };
 

@@ -23,6 +23,13 @@ std::string Money(int64_t cost)
     return IntToStr(cost) + "~" + Unit;
 }
 
+// Texts joined by ", " and the last by " и ": "A1B3, A2B2 и A3B4".
+std::string AndList(const std::vector<std::string>& texts)
+{
+    if (texts.size() < 2) return ListText(texts);
+    return ListText({texts.begin(), texts.end() - 1}) + " и " + texts.back();
+}
+
 // The free cells whose estimate `pick` chooses, in row order, each with its
 // estimate in parentheses when `withEstimate`.
 template <typename Pick>
@@ -69,6 +76,19 @@ void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable
     });
 }
 
+// The minus cells that a shift empties, the one it names first.
+std::vector<std::string> EmptiedCells(const CycleShift& shift)
+{
+    std::vector<std::string> cells{Name(shift.Emptied)};
+    const auto path = shift.Path.Cells();
+    for (int k = 0; k < shift.Path.Length(); ++k) {
+        const PlanCell cell{path[k].row, path[k].column};
+        if (path[k].sign < 0 && cell != shift.Emptied && shift.Plan.Amount[cell.Row][cell.Column] == 0)
+            cells.push_back(Name(cell));
+    }
+    return cells;
+}
+
 void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsSolution& solution)
 {
     AddText(lines, {
@@ -79,10 +99,12 @@ void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& marg
                    });
     for (size_t k = 0; k < solution.Shifts.size(); ++k) {
         const CycleShift& shift = solution.Shifts[k];
+        const std::vector<std::string> emptied = EmptiedCells(shift);
         lines.push_back({""});
         AddParagraph(lines, "Сдвиг " + IntToStr(int64_t(k + 1)) + ": цикл " + CycleText(shift.Path) + ", оценка " +
-                                IntToStr(shift.Gain) + ", θ~=~" + IntToStr(shift.Theta) + "; освобождается " +
-                                Name(shift.Emptied) + ".");
+                                IntToStr(shift.Gain) + ", θ~=~" + IntToStr(shift.Theta) +
+                                (emptied.size() > 1 ? "; освобождаются " : "; освобождается ") + AndList(emptied) +
+                                ".");
         AddTable(lines, layout, margins, shift.Plan.Amount, true);
         lines.push_back({CostLine(shift.Cost)});
     }
@@ -99,25 +121,45 @@ void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTabl
         else
             ++occupied;
     }
+    const bool one = zeroCells.size() == 1;
     if (!zeroCells.empty())
         AddParagraph(lines, "План вырожденный: занятых клеток " + IntToStr(occupied) +
-                                ", меньше 3~+~4~-~1~=~6. Базис дополнен клетками с нулевой поставкой (" +
-                                ListText(zeroCells) +
-                                "): каждый раз самой дешёвой свободной клеткой, которая соединяет две части "
-                                "базиса, не замыкая цикла.");
+                                ", меньше 3~+~4~-~1~=~6. Базис дополнен " + (one ? "клеткой" : "клетками") +
+                                " с нулевой поставкой (" + ListText(zeroCells) +
+                                (one ? "): самой" : "): каждый раз самой") +
+                                " дешёвой свободной клеткой, которая соединяет две части базиса, не замыкая "
+                                "цикла.");
     AddBasis(lines, table);
     AddEstimates(lines, layout, table);
 }
 
-void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsStep& step,
-             int64_t costBefore, size_t number)
+// The free cell of the least estimate, the first in row order of equal ones.
+PlanCell LeastEstimateCell(const PotentialsTable& table)
 {
-    const std::string entering = CellName(step.Path.Row(), step.Path.Column());
+    PlanCell least;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            if (!table.Basic[i][j] && (least.Row == 0 || table.Delta[i][j] < table.Delta[least.Row][least.Column]))
+                least = {i, j};
+    return least;
+}
+
+// A step from the table `before`.
+void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsStep& step,
+             const PotentialsTable& before, size_t number)
+{
+    const PlanCell enteringCell{step.Path.Row(), step.Path.Column()};
+    const std::string entering = Name(enteringCell);
     const std::string leaving = Name(step.Leaving);
     const std::string delta = IntToStr(step.Delta);
+    const int64_t costBefore = before.Cost;
     lines.push_back({""});
     const std::string head = "Шаг " + IntToStr(int64_t(number)) + ". ";
-    if (step.ByBland)
+    // Bland's rule that takes the least estimate's cell all the same changes nothing worth telling.
+    if (step.ByBland && enteringCell == LeastEstimateCell(before))
+        AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta +
+                                "; вырожденный шаг, θ~=~0.");
+    else if (step.ByBland)
         AddParagraph(lines, head +
                                 "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
                                 "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
@@ -147,16 +189,15 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
     const PotentialsTable& last = solution.Last();
     const std::vector<std::string> zero = FreeCells(
         last, [](int64_t delta) { return delta == 0; }, false);
-    const std::string cells = (zero.size() > 1 ? "клеток " : "клетки ") + ListText(zero);
+    const std::string cells = (zero.size() > 1 ? "свободных клеток " : "свободной клетки ") + ListText(zero);
     if (const std::optional<PlanTable> other = solution.OtherOptimum()) {
-        AddParagraph(lines, "Оптимальный план не единственный: у свободной " + cells + " оценка 0, и те же " +
-                                Money(last.Cost) + " стоит, например, такой план:");
+        AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " + Money(last.Cost) +
+                                " стоит, например, такой план:");
         AddTable(lines, layout, margins, other->Amount, true);
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {
-        AddParagraph(lines, "Оценка 0 у свободной " + cells + ", но по " +
-                                (zero.size() > 1 ? "их циклам" : "её циклу") +
+        AddParagraph(lines, "Оценка 0 у " + cells + ", но по " + (zero.size() > 1 ? "их циклам" : "её циклу") +
                                 " ничего не сдвигается (θ~=~0): другого плана той же стоимости нет, оптимальный "
                                 "план единственный.");
     }
@@ -214,11 +255,9 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                            "Каждый шаг вводит в базис свободную клетку с наименьшей оценкой и выводит из",
                            "него клетку со знаком «-» на её цикле, поставка в которой наименьшая (θ).",
                        });
-        int64_t cost = solution.First.Cost;
-        for (size_t k = 0; k < solution.Steps.size(); ++k) {
-            AddStep(lines, layout, margins, solution.Steps[k], cost, k + 1);
-            cost = solution.Steps[k].Table.Cost;
-        }
+        for (size_t k = 0; k < solution.Steps.size(); ++k)
+            AddStep(lines, layout, margins, solution.Steps[k], k == 0 ? solution.First : solution.Steps[k - 1].Table,
+                    k + 1);
         AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, наименьшая стоимость доставки =~" +
                                 Money(last.Cost));
         if (!movesGoods) AddParagraph(lines, "Шаги сменили только базис, поставки не менялись: план был оптимален.");

@@ -1,7 +1,9 @@
 #include "sheet_command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -87,6 +89,12 @@ private:
                 if (filter) settings.filters.push_back(*filter);
                 return filter.has_value();
             });
+        else if (option == "--steps")
+            Take(option, "нужно число шагов от 0 до " + std::to_string(INT16_MAX), [&](const std::string& v) {
+                const std::optional<int> steps = ReadNumber<int>(v, 0, INT16_MAX);
+                if (steps) settings.filters.push_back({Filter::Kind::Steps, *steps});
+                return steps.has_value();
+            });
         else if (option == "--format")
             Take(option, "нужен формат text, html, pdf или json",
                  [&](const std::string& v) { return Store(ReadFormat(v), invocation_.format); });
@@ -134,6 +142,19 @@ std::string RangeText(NumberRange range)
     return std::to_string(range.low) + ".." + std::to_string(range.high);
 }
 
+// The word as a POSIX shell reads it back: as it is when it holds only
+// characters that the shell takes literally, else in single quotes.
+std::string ShellWord(const std::string& word)
+{
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("%+,-./:=@_", c);
+    });
+    if (plain) return word;
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 }  // namespace
 
 std::optional<SheetInvocation> ParseSheetCommandLine(const std::vector<std::string>& arguments, std::string& error)
@@ -153,17 +174,22 @@ std::string SheetUsageLine(const std::string& error)
 {
     return "transport-sheet: " + error +
            "; использование: transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B] [--step K] "
-           "[--filter F]... [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
+           "[--filter F]... [--steps K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
 }
 
-std::string SheetCommand(const SheetInvocation& invocation)
+std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
 {
     const SheetSettings& settings = invocation.settings;
-    std::string command = "transport-sheet --seed " + std::to_string(settings.seed) + " --count " +
-                          std::to_string(settings.count) + " --costs " + RangeText(settings.costs) + " --amounts " +
-                          RangeText(settings.amounts) + " --step " + std::to_string(settings.step);
-    for (const Filter& filter : settings.filters) command += " --filter " + FilterName(filter);
-    return command + " --format " + FormatName(invocation.format);
+    std::vector<std::string> command{"transport-sheet",
+                                     "--seed " + std::to_string(settings.seed),
+                                     "--count " + std::to_string(settings.count),
+                                     "--costs " + RangeText(settings.costs),
+                                     "--amounts " + RangeText(settings.amounts),
+                                     "--step " + std::to_string(settings.step)};
+    for (const Filter& filter : settings.filters) command.push_back("--filter " + FilterName(filter));
+    command.push_back("--format " + std::string(FormatName(invocation.format)));
+    command.push_back("--output " + ShellWord(invocation.prefix));
+    return command;
 }
 
 const char* Extension(Format format)
@@ -173,25 +199,30 @@ const char* Extension(Format format)
 
 const char SheetHelpText[] = R"(transport-sheet пишет варианты транспортной задачи 3 × 4 для класса и ответы
 к ним. PREFIX-sheet.EXT — условия, «Вариант 1» … «Вариант N», каждое на своей
-странице. PREFIX-key.EXT — для каждого варианта план северо-западного угла и
-его стоимость, решение методом потенциалов по шагам, оптимальный план и его
-стоимость, единствен ли он (если нет — другой оптимальный план) и стоимость,
-на которой останавливается метод программы, с выводом. Те же аргументы дают
-те же файлы.
+странице, под ним начальное число генератора (--seed), по которому с теми же
+остальными параметрами можно снова сделать потерянные ответы. PREFIX-key.EXT —
+под командой, которая пишет те же файлы (её можно вставить в оболочку), для
+каждого варианта план северо-западного угла и его стоимость, решение методом
+потенциалов по шагам, оптимальный план и его стоимость, единствен ли он (если
+нет — другой оптимальный план) и стоимость, на которой останавливается метод
+программы, с выводом. Те же аргументы дают те же файлы.
 
 Вызов:
   transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B]
-                  [--step K] [--filter F]... [--format text|html|pdf|json]
-                  [--output PREFIX]
+                  [--step K] [--filter F]... [--steps K]
+                  [--format text|html|pdf|json] [--output PREFIX]
   transport-sheet --help | --version
 
-  --seed S        начало генератора, от 0 до 4294967295 (1)
+  --seed S        начальное число генератора, от 0 до 4294967295 (1)
   --count N       число вариантов, от 1 до 1000 (20)
   --costs A..B    стоимости доставки от A до B, от -32768 до 32767 (1..9)
   --amounts A..B  запасы и потребности от A до B, от 0 до 32767 (10..300)
   --step K        запасы и потребности кратны K, от 1 до 32767 (10)
   --filter F      брать только варианты, для которых верно F; фильтры можно
-                  повторять, варианты проходят все
+                  повторять, вариант проходит все
+  --steps K       у каждого варианта ровно K шагов метода потенциалов от плана
+                  северо-западного угла, от 0 до 32767 (то же, что
+                  --filter steps=K)
   --format X      text (UTF-8), html (одна страница), pdf (A4) или json (pdf)
   --output PREFIX начало имён файлов, может содержать папку (variants)
   --help, -h      эта справка
@@ -208,6 +239,15 @@ const char SheetHelpText[] = R"(transport-sheet пишет варианты тр
   min-steps=K         метод потенциалов от плана северо-западного угла делает
                       не меньше K шагов
   max-steps=K         не больше K шагов
+  steps=K             ровно K шагов
+
+Шаг метода потенциалов вводит в базис свободную клетку с отрицательной оценкой
+по её циклу и выводит из базиса одну клетку, как пишут ответы: входит клетка
+с наименьшей оценкой (из равных — первая по строкам), а если по её циклу ничего
+не сдвинулось бы — по правилу Бленда первая по строкам клетка с отрицательной
+оценкой. Шаг, который ничего не сдвигает (θ = 0), тоже считается. Шаги идут
+от плана северо-западного угла (он опорный) до первой таблицы без
+отрицательных оценок: 0, если этот план уже оптимален.
 
 Стоимости выбираются равномерно из A..B. Запасы и потребности — из чисел,
 кратных шагу, в A..B: каждое равномерно среди тех, при которых суммы запасов
@@ -215,10 +255,13 @@ const char SheetHelpText[] = R"(transport-sheet пишет варианты тр
 в котором нет чисел, кратных шагу, или в котором суммы трёх запасов и четырёх
 потребностей не могут совпасть, — ошибка вызова. Все варианты разные. Если
 10000 задач подряд не дали нового варианта, прошедшего фильтры, программа
-называет фильтр, который ни одна из них не прошла, и завершается с кодом 2.
+называет фильтр, который ни одна из них не прошла, и число найденных вариантов
+и завершается с кодом 2.
 
 JSON: массив {"variant": k, "problem": {"costs": …, "stocks": …, "needs": …}};
-в ответах у каждого варианта ещё "solution" — отчёт transport-solve --json.
+в ответах у каждого варианта ещё "solution" — отчёт transport-solve --json,
+и "northwest_check" — метод потенциалов от плана северо-западного угла, как
+в текстовых ответах (поля "potentials_check" этого отчёта).
 
 Коды возврата: 0 — файлы записаны, 1 — файл не записан, 2 — неверный вызов или
 фильтры невыполнимы.

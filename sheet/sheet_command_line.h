@@ -28,9 +28,10 @@ std::optional<SheetInvocation> ParseSheetCommandLine(const std::vector<std::stri
 // The one line printed on bad usage, from the reason that the parser gave.
 std::string SheetUsageLine(const std::string& error);
 
-// The command line that writes the same files again, every setting spelt out
-// but the prefix.
-std::string SheetCommand(const SheetInvocation& invocation);
+// The command line that writes the same files again, every setting spelt
+// out: the program's name, then each option with its value as one part that
+// no line should break, a value quoted for the shell where it needs it.
+std::vector<std::string> SheetCommand(const SheetInvocation& invocation);
 
 // "txt", "html", "pdf" or "json".
 const char* Extension(SheetInvocation::Format format);

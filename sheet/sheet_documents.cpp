@@ -5,8 +5,6 @@
 #include "potentials_text.h"
 #include "report_layout.h"
 
-#include <sstream>
-
 using namespace layout;
 
 namespace {
@@ -21,13 +19,24 @@ void Append(Lines& lines, const Lines& more)
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-Lines KeyOpening(const std::string& command)
+// The command as it pastes into a shell: broken between its parts where a
+// line is full, with a backslash at the end of each line that goes on.
+Lines KeyOpening(const std::vector<std::string>& command)
 {
     Lines lines{{"Ответы к вариантам транспортной задачи", true}, {"Те же варианты и ответы даёт команда:"}};
-    std::vector<std::string> words;
-    std::istringstream stream(command);
-    for (std::string word; stream >> word;) words.push_back(word);
-    AddWrapped(lines, words, "    ");
+    const std::string goesOn = " \\";
+    std::string line;
+    for (const std::string& part : command) {
+        if (line.empty()) {
+            line = part;
+        } else if (Chars(line) + 1 + Chars(part) + goesOn.size() > LineWidth) {
+            lines.push_back({line + goesOn});
+            line = "    " + part;
+        } else {
+            line += ' ' + part;
+        }
+    }
+    lines.push_back({line});
     return lines;
 }
 
@@ -92,7 +101,12 @@ std::string VariantJson(size_t index, const Variant& variant)
 
 const char TaskText[] = "От плана северо-западного угла методом потенциалов найдите наименьшую стоимость.";
 
-Document SheetDocument(const std::vector<Variant>& variants)
+std::string SeedLine(uint32_t seed)
+{
+    return "Начальное число генератора: --seed " + std::to_string(seed);
+}
+
+Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed)
 {
     Document document{"Варианты транспортной задачи", {}, {}};
     for (size_t k = 0; k < variants.size(); ++k) {
@@ -101,12 +115,14 @@ Document SheetDocument(const std::vector<Variant>& variants)
         AddProblem(lines, ProblemLayout(report.problem, report.total), report);
         lines.push_back({""});
         lines.push_back({TaskText});
+        lines.push_back({""});
+        lines.push_back({SeedLine(seed)});
         document.sections.push_back({VariantTitle(k), std::move(lines)});
     }
     return document;
 }
 
-Document KeyDocument(const std::vector<Variant>& variants, const std::string& command)
+Document KeyDocument(const std::vector<Variant>& variants, const std::vector<std::string>& command)
 {
     Document document{"Ответы к вариантам транспортной задачи", KeyOpening(command), {}};
     for (size_t k = 0; k < variants.size(); ++k) document.sections.push_back({VariantTitle(k), KeyLines(variants[k])});
@@ -121,6 +137,7 @@ std::string SheetJson(const std::vector<Variant>& variants)
 std::string KeyJson(const std::vector<Variant>& variants)
 {
     return JsonArray(variants, [](size_t k, const Variant& variant) {
-        return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonReport(*variant.report), 3) + "}";
+        return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonReport(*variant.report), 3) +
+               ",\n   \"northwest_check\": " + Indented(JsonPotentialsCheck(variant.potentials), 3) + "}";
     });
 }

@@ -39,7 +39,7 @@ QByteArray Bytes(const std::string& text)
 
 Files Render(const SheetInvocation& invocation, const std::vector<Variant>& variants)
 {
-    const Document sheet = SheetDocument(variants);
+    const Document sheet = SheetDocument(variants, invocation.settings.seed);
     const Document key = KeyDocument(variants, SheetCommand(invocation));
     switch (invocation.format) {
     case Format::Text:

@@ -26,11 +26,12 @@ constexpr FilterNaming FilterNames[] = {
     {Filter::Kind::SeveralOptima, "several-optima"},
     {Filter::Kind::MinSteps, "min-steps"},
     {Filter::Kind::MaxSteps, "max-steps"},
+    {Filter::Kind::Steps, "steps"},
 };
 
 bool CountsSteps(Filter::Kind kind)
 {
-    return kind == Filter::Kind::MinSteps || kind == Filter::Kind::MaxSteps;
+    return kind == Filter::Kind::MinSteps || kind == Filter::Kind::MaxSteps || kind == Filter::Kind::Steps;
 }
 
 // Stocks and needs in units of the step: the amounts are level * step.
@@ -119,18 +120,21 @@ std::string Names(const std::vector<Filter>& filters)
 }
 
 // Why the last MaxFailedDraws draws gave nothing: the filters that none of
-// them passed, or the filters together, or only variants taken already.
-std::string SearchError(const std::vector<Filter>& filters, const std::vector<int>& passed, int passedAll, size_t found)
+// them passed, or the filters together, or only variants taken already; and
+// how many of the variants asked for were found before them.
+std::string SearchError(const SheetSettings& settings, const std::vector<int>& passed, int passedAll, size_t found)
 {
-    const std::string draws = "ни одна из " + std::to_string(MaxFailedDraws) + " задач подряд не прошла ";
+    const std::vector<Filter>& filters = settings.filters;
+    const std::string count = std::to_string(found) + " из " + std::to_string(settings.count);
+    const std::string draws = (found > 0 ? "найдено вариантов: " + count + ", дальше " : "") + "ни одна из " +
+                              std::to_string(MaxFailedDraws) + " задач подряд не прошла ";
     std::vector<Filter> never;
     for (size_t k = 0; k < filters.size(); ++k)
         if (passed[k] == 0) never.push_back(filters[k]);
     if (!never.empty()) return draws + (never.size() == 1 ? "фильтр " : "фильтры ") + Names(never);
     if (passedAll == 0) return draws + "все фильтры сразу: " + Names(filters);
     return "из " + std::to_string(MaxFailedDraws) + " задач подряд ни одна не дала нового варианта; разных " +
-           "вариантов в этих диапазонах" + (filters.empty() ? "" : " с этими фильтрами") +
-           " найдено: " + std::to_string(found);
+           "вариантов в этих диапазонах" + (filters.empty() ? "" : " с этими фильтрами") + " найдено: " + count;
 }
 
 }  // namespace
@@ -219,6 +223,8 @@ bool Meets(const Variant& variant, const Filter& filter)
         return steps >= size_t(filter.steps);
     case Filter::Kind::MaxSteps:
         return steps <= size_t(filter.steps);
+    case Filter::Kind::Steps:
+        return steps == size_t(filter.steps);
     }
     return false;
 }
@@ -249,7 +255,7 @@ std::optional<std::vector<Variant>> MakeVariants(const SheetSettings& settings, 
             std::fill(passed.begin(), passed.end(), 0);
             passedAll = failed = 0;
         } else if (++failed == MaxFailedDraws) {
-            error = SearchError(settings.filters, passed, passedAll, variants.size());
+            error = SearchError(settings, passed, passedAll, variants.size());
             return std::nullopt;
         }
     }

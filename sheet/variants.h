@@ -28,15 +28,20 @@ struct Filter {
         MethodNotOptimal,  // it stops above it
         UniqueOptimum,     // one plan alone has the least cost
         SeveralOptima,     // more than one has
-        MinSteps,          // the method of potentials from the northwest plan takes at least `steps` steps
-        MaxSteps,          // at most `steps`
+        // The steps of the method of potentials from the northwest plan: each
+        // brings one free cell into the basis, a step that moves nothing
+        // (θ = 0) included; none when the northwest plan is optimal.
+        MinSteps,  // at least `steps` steps
+        MaxSteps,  // at most `steps`
+        Steps,     // exactly `steps`
     };
     Kind kind = Kind::DegenerateStart;
     int steps = 0;
     bool operator==(const Filter&) const = default;
 };
 
-// The filter's name on the command line: "degenerate-start", "min-steps=3".
+// The filter's name on the command line: "degenerate-start", "min-steps=3",
+// "steps=3" (which --steps 3 gives too).
 std::string FilterName(const Filter& filter);
 // The filter that `name` names; nullopt for none.
 std::optional<Filter> ParseFilter(const std::string& name);

@@ -64,6 +64,8 @@ const Amounts DefaultAfterShift2{230, 20, 0, 0, 0, 20, 0, 160, 0, 80, 140, 0};
 const Amounts NeedOff{230, 0, 20, 0, 0, 0, 20, 150, 0, 120, 100, 0};
 const Amounts NegativeAmounts{240, -10, 20, 0, 0, 0, 20, 160, -10, 130, 100, 0};
 const Amounts AllTwelve{80, 50, 60, 60, 70, 30, 40, 40, 80, 40, 40, 60};
+const Amounts NorthWestWithCycle{230, 10, 10, 0, 0, 110, 70, 0, 0, 0, 60, 160};
+const Amounts TwoEmptiedByOneShift{50, 70, 130, 0, 100, 50, 10, 20, 80, 0, 0, 140};
 const Amounts DegenerateNorthWest{100, 0, 0, 0, 0, 100, 0, 0, 0, 0, 50, 50};
 const Amounts DegenerateOptimal{10, 0, 30, 0, 0, 0, 0, 30, 0, 40, 0, 20};
 // Two optimal plans of SeveralOptimaData, the method's and another, and the
@@ -167,6 +169,19 @@ private slots:
                            "Сдвиг 1: цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4, оценка -10, θ = 30;",
                            "Сдвиг 6: цикл +A1B1 -A3B1 +A3B3 -A1B3, оценка -1, θ = 40; освобождается A3B1.",
                            "План до сдвигов стоил 2250 у.е., на 870 у.е. больше: он не оптимален."};
+        // The shift brings back the northwest plan, which still needs its steps.
+        QTest::newRow("a cycle beside the northwest plan, steps after the shift")
+            << DefaultData << NorthWestWithCycle << true << qint64(2440) << 7 << false << false << "" << false << 4
+            << true
+            << QStringList{"Сдвиг 1: цикл +A1B2 -A2B2 +A2B3 -A1B3, оценка -2, θ = 10; освобождается A1B3.",
+                           "Шаг 4. В базис входит A3B3 с наименьшей оценкой -3.",
+                           "План до сдвигов стоил 2440 у.е., на 1060 у.е. больше: он не оптимален."};
+        QTest::newRow("a shift that empties two cells")
+            << DefaultData << TwoEmptiedByOneShift << true << qint64(2440) << 9 << false << false << "" << false << 4
+            << true
+            << QStringList{"Сдвиг 1: цикл +A1B2 -A2B2 +A2B4 -A3B4 +A3B1 -A1B1, оценка -4, θ = 50;",
+                           "освобождаются A2B2 и A1B1.",
+                           "Сдвиг 2: цикл +A2B4 -A3B4 +A3B1 -A2B1, оценка -3, θ = 90; освобождается A3B4."};
         QTest::newRow("degenerate northwest plan, the method's last")
             << DegenerateData << DegenerateNorthWest << true << qint64(1250) << 4 << true << true << "northwest"
             << false << 4 << true
@@ -176,10 +191,13 @@ private slots:
         QTest::newRow("degenerate and optimal, steps that move nothing")
             << DegenerateOptimalData << DegenerateOptimal << true << qint64(310) << 5 << true << true << "final" << true
             << 2 << true
-            << QStringList{"Базисные клетки: A1B1, A1B3, A2B3 (0), A2B4, A3B2, A3B4; (0) — нулевая поставка.",
+            << QStringList{"План вырожденный: занятых клеток 5, меньше 3 + 4 - 1 = 6. Базис дополнен клеткой",
+                           "с нулевой поставкой (A2B3): самой дешёвой свободной клеткой, которая соединяет",
+                           "Базисные клетки: A1B1, A1B3, A2B3 (0), A2B4, A3B2, A3B4; (0) — нулевая поставка.",
                            "Отрицательные оценки: A3B1 (-2), A3B3 (-3). План вырожденный, и такая таблица",
                            "Шаг 1. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
-                           "Шаг 2. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
+                           "Бленда: так шаги не зацикливаются): A3B1 с оценкой -2.",
+                           "Шаг 2. В базис входит A3B3 с наименьшей оценкой -1; вырожденный шаг, θ = 0.",
                            "Шаги сменили только базис, поставки не менялись: план был оптимален."};
         QTest::newRow("several optima, the method's")
             << SeveralOptimaData << SeveralOptimaFinal << true << qint64(340) << 6 << true << false << "final" << true

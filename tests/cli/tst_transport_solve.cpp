@@ -444,6 +444,13 @@ private slots:
                                          << "ключ --problem указан дважды";
         QTest::newRow("--check without the plan")
             << QStringList{"--check"} + numbers << "с --check нужно 31 число (19 задачи, 12 плана), а дано 19";
+        const QStringList plan = numbers.mid(0, 12);
+        QTest::newRow("--check with a number too many") << QStringList{"--check"} + numbers + plan + QStringList{"5"}
+                                                        << "с --check нужно 31 число (19 задачи, 12 плана), а дано 32";
+        QTest::newRow("--check with a plan too many") << QStringList{"--check"} + numbers + plan + plan
+                                                      << "с --check нужно 31 число (19 задачи, 12 плана), а дано 43";
+        QTest::newRow("--check --problem and numbers")
+            << QStringList{"--check", "--problem", file, "1"} << "с --problem числа задачи не нужны: они в файле";
         QTest::newRow("--check of an example")
             << QStringList{"--check", "--example", "1"} << "--check проверяет план задачи, а не примера --example";
     }
@@ -550,7 +557,11 @@ private slots:
             << QStringList{"check.feasible=false", "check.row_sums.1=170",  "check.column_sums.3=150",
                            "check.cost=1360",      "check.matches=null",    "check.optimal=false",
                            "check.optimum=1380",   "check.potentials=null", "check.deltas=null",
-                           "check.steps#=0",       "check.unique=null"};
+                           "check.steps#=0",       "check.unique=null",     "check.method_shifts=4"};
+        // Four occupied cells and no cycle, but a stock exceeded: neither degenerate nor not.
+        QTest::newRow("check: a basic-looking plan off its sums")
+            << json + CheckArguments(DegenerateData, {"101", "0", "0", "0", "0", "100", "0", "0", "0", "0", "50", "50"})
+            << 4 << QStringList{"check.feasible=false", "check.basic=true", "check.degenerate=null"};
         QTest::newRow("check: negative amounts") << json + CheckArguments(DefaultData, DefaultNegative) << 4
                                                  << QStringList{"check.feasible=false", "check.negative_cells#=2",
                                                                 "check.negative_cells.1=\"A3B1\"", "check.basic=false"};

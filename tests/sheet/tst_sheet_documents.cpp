@@ -19,7 +19,7 @@ QStringList Lines(const std::vector<ReportLine>& lines)
 
 QStringList KeyLines(const Numbers& numbers)
 {
-    const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(numbers))}, "transport-sheet --seed 7");
+    const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(numbers))}, {"transport-sheet", "--seed 7"});
     return Lines(key.sections.at(0).lines);
 }
 
@@ -106,18 +106,28 @@ private slots:
                  }));
     }
 
-    // The degenerate example: zero cells in the basis, steps by Bland's rule
-    // that move nothing, the optimum 600 where the method stops at 1250 with
+    // The degenerate example: zero cells in the basis, steps that move
+    // nothing, the optimum 600 where the method stops at 1250 with
     // its reasons, and no second table of an optimal plan in the verdict.
     void keyOfTheDegenerateExample()
     {
         const QStringList lines = KeyLines(DegenerateData);
         QVERIFY(lines.contains("Базисные клетки: A1B1, A1B3 (0), A2B2, A2B3 (0), A3B3, A3B4; (0) — нулевая"));
-        QVERIFY(Block(lines, "Шаг 3.", 3).join(' ').contains("правило Бленда"));
+        QCOMPARE(Block(lines, "Шаг 3.", 1),
+                 QStringList{"Шаг 3. В базис входит A1B2 с наименьшей оценкой -2; вырожденный шаг, θ = 0."});
         // A zero cell of the basis is written 0 in the plan, an empty cell a dash.
         QCOMPARE(Block(lines, "A1           100    0", 2),
                  QStringList({"A1           100    0    –    –     100", "A2             –    0   50   50     100"}));
-        QCOMPARE(Block(lines, "Оптимальный план", 7).last(), "Общая стоимость доставки = 600 у.е.");
+        // The optimum's own plan, not the method's, above its cost.
+        QCOMPARE(Block(lines, "Оптимальный план", 7), QStringList({
+                                                          "Оптимальный план",
+                                                          "              B1   B2   B3   B4  Запасы",
+                                                          "A1           100    –    –    –     100",
+                                                          "A2             –    –   50   50     100",
+                                                          "A3             –  100    –    –     100",
+                                                          "Потребность  100  100   50   50     300",
+                                                          "Общая стоимость доставки = 600 у.е.",
+                                                      }));
         QCOMPARE(Block(lines, "Метод программы", 3),
                  QStringList({
                      "Метод программы останавливается на стоимости 1250 у.е. (сдвигов: 0).",
@@ -141,17 +151,39 @@ private slots:
         QVERIFY(table.mid(1, 3) != optimum.mid(2, 3));
     }
 
+    // The command on one line where it fits; else broken between its parts,
+    // never inside one, each line but the last ending in a backslash.
+    void keyOpensWithTheCommand_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one line") << QStringList{"transport-sheet", "--seed 7", "--format pdf", "--output v"}
+                                  << QStringList{"transport-sheet --seed 7 --format pdf --output v"};
+        // A quoted value with a blank stays whole.
+        QTest::newRow("two lines") << QStringList{"transport-sheet",
+                                                  "--seed 7",
+                                                  "--count 30",
+                                                  "--costs 1..9",
+                                                  "--amounts 10..300",
+                                                  "--step 10",
+                                                  "--filter degenerate-start",
+                                                  "--output 'два слова'"}
+                                   << QStringList{"transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 "
+                                                  "--step 10 \\",
+                                                  "    --filter degenerate-start --output 'два слова'"};
+    }
     void keyOpensWithTheCommand()
     {
-        const std::string command = "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10 "
-                                    "--filter degenerate-start --filter method-not-optimal --format pdf";
-        const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DefaultData))}, command);
+        QFETCH(QStringList, command);
+        QFETCH(QStringList, lines);
+        std::vector<std::string> parts;
+        for (const QString& part : command) parts.push_back(part.toStdString());
+        const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DefaultData))}, parts);
         QCOMPARE(Lines(key.opening), QStringList({
                                          "Ответы к вариантам транспортной задачи",
                                          "Те же варианты и ответы даёт команда:",
-                                         "transport-sheet --seed 7 --count 30 --costs 1..9 --amounts 10..300 --step 10",
-                                         "    --filter degenerate-start --filter method-not-optimal --format pdf",
-                                     }));
+                                     }) + lines);
+        for (const QString& line : lines) QVERIFY(line.size() <= 80);
         QVERIFY(key.opening[0].heading);
         QCOMPARE(key.sections[0].title, "Вариант 1");
     }
@@ -159,7 +191,8 @@ private slots:
     void sheetHasTheProblemsAndTheTask()
     {
         const Document sheet = SheetDocument(
-            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(DegenerateData))});
+            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(DegenerateData))},
+            4000000000);
         QCOMPARE(sheet.sections.size(), size_t(2));
         QCOMPARE(sheet.sections[1].title, "Вариант 2");
         QCOMPARE(Lines(sheet.sections[1].lines), QStringList({
@@ -171,6 +204,8 @@ private slots:
                                                      "Потребность  100  100   50   50     300",
                                                      "",
                                                      TaskText,
+                                                     "",
+                                                     "Начальное число генератора: --seed 4000000000",
                                                  }));
         QVERIFY(sheet.opening.empty());
     }

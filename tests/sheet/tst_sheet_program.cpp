@@ -2,6 +2,7 @@
 // bytes for the same arguments, the PDF's text, the JSON beside
 // transport-solve's, and what it refuses.
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,6 +142,7 @@ private slots:
         for (int k = 0; k < 30; ++k) {
             QVERIFY2(sheet[k].trimmed().startsWith(QString("Вариант %1\n").arg(k + 1)), qPrintable(sheet[k]));
             QVERIFY(sheet[k].contains("методом потенциалов найдите наименьшую стоимость"));
+            QVERIFY(sheet[k].contains("Начальное число генератора: --seed 1\n"));
         }
 
         // The key's pages, each variant from the top of a page: the first
@@ -165,7 +167,8 @@ private slots:
         }
     }
 
-    // Each variant of the key holds what transport-solve --json says of its problem.
+    // Each variant of the key holds what transport-solve --json says of its
+    // problem, and what its --check says of the northwest plan.
     void keyJsonHoldsTheSolveReport()
     {
         QTemporaryDir folder;
@@ -183,7 +186,75 @@ private slots:
             const Run solve = RunProgram(TRANSPORT_SOLVE, QStringList{"--json"} + numbers, folder.path());
             QCOMPARE(solve.code, 0);
             QCOMPARE(key[k]["solution"].toObject(), QJsonDocument::fromJson(solve.out.toUtf8()).object());
+
+            QStringList northwest;
+            for (const QJsonValue row : key[k]["solution"]["northwest"]["plan"].toArray())
+                for (const QJsonValue amount : row.toArray()) northwest << QString::number(amount.toInt());
+            const Run check =
+                RunProgram(TRANSPORT_SOLVE, QStringList{"--json", "--check"} + numbers + northwest, folder.path());
+            const QJsonObject checked = QJsonDocument::fromJson(check.out.toUtf8()).object()["check"].toObject();
+            const QJsonObject potentials = key[k]["northwest_check"].toObject();
+            QCOMPARE(potentials.keys(),
+                     QStringList({"alternative", "cycle_shifts", "deltas", "potentials", "steps", "unique"}));
+            for (const QString& field : potentials.keys()) QCOMPARE(potentials[field], checked[field]);
         }
+    }
+
+    // Without options: 20 variants, and the key's command spells the defaults out.
+    void defaults()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(Sheet({"--format", "text"}, folder.path()).code, 0);
+        const QString sheet = QString::fromUtf8(Read(folder.filePath("variants-sheet.txt")));
+        QCOMPARE(sheet.count(QRegularExpression("^Вариант \\d+$", QRegularExpression::MultilineOption)), 20);
+        QVERIFY(sheet.contains("Вариант 20\n"));
+        const QString key = QString::fromUtf8(Read(folder.filePath("variants-key.txt")));
+        QVERIFY2(key.contains("transport-sheet --seed 1 --count 20 --costs 1..9 --amounts 10..300 --step 10 \\\n"
+                              "    --format text --output variants\n"),
+                 qPrintable(key.left(400)));
+    }
+
+    // The key's command, pasted into a shell in another folder, writes the
+    // same two files: a name with a blank and a quote included.
+    void keyCommandPastes()
+    {
+        QTemporaryDir folder, again;
+        const QStringList arguments{"--count", "3", "--seed",   "12",   "--filter", "degenerate-start",
+                                    "--steps", "2", "--format", "text", "--output", "лист 'три'"};
+        QCOMPARE(Sheet(arguments, folder.path()).code, 0);
+        const QStringList files{"лист 'три'-key.txt", "лист 'три'-sheet.txt"};
+        QCOMPARE(Files(folder.path()), files);
+        const QStringList lines = QString::fromUtf8(Read(folder.filePath(files[0]))).split('\n');
+        QString command;
+        for (qsizetype k = lines.indexOf("Те же варианты и ответы даёт команда:") + 1; k < lines.size(); ++k) {
+            command += lines[k] + '\n';
+            if (!lines[k].endsWith('\\')) break;
+        }
+        QVERIFY2(command.startsWith("transport-sheet "), qPrintable(command));
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", QFileInfo(TRANSPORT_SHEET).path() + ':' + environment.value("PATH"));
+        environment.insert("XDG_RUNTIME_DIR", again.path());
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(again.path());
+        shell.start("sh", {"-c", command});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(Files(again.path()), files);
+        for (const QString& file : files) QCOMPARE(Read(again.filePath(file)), Read(folder.filePath(file)));
+    }
+
+    // --steps gives every variant that many steps from its northwest plan.
+    void evenSteps()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(Sheet({"--count", "8", "--steps", "3", "--format", "json"}, folder.path()).code, 0);
+        const QJsonArray key = JsonFile(folder.filePath("variants-key.json"));
+        QCOMPARE(key.size(), 8);
+        for (const QJsonValue variant : key) QCOMPARE(variant["northwest_check"]["steps"].toArray().size(), 3);
+        const Run none = Sheet({"--steps", "40"}, folder.path());
+        QCOMPARE(none.code, 2);
+        QVERIFY2(none.err.contains("не прошла фильтр steps=40\n"), qPrintable(none.err));
     }
 
     void unmeetableFilter()
@@ -212,6 +283,9 @@ private slots:
         QTest::newRow("unknown filter") << QStringList{"--filter", "cheap"} << "после --filter нужен фильтр";
         QTest::newRow("unknown format") << QStringList{"--format", "docx"} << "после --format нужен формат";
         QTest::newRow("empty prefix") << QStringList{"--output", ""} << "после --output нужно начало имён файлов";
+        QTest::newRow("--steps without K") << QStringList{"--steps"} << "после --steps нужно число шагов от 0 до 32767";
+        QTest::newRow("--steps -1") << QStringList{"--steps", "-1"} << "нужно число шагов от 0 до 32767, а не «-1»";
+        QTest::newRow("--steps twice") << QStringList{"--steps", "1", "--steps", "2"} << "--steps дан дважды";
     }
 
     void badUsage()
@@ -241,10 +315,27 @@ private slots:
         const Run run = Sheet({"--count", "0", "--help"}, folder.path());
         QCOMPARE(run.code, 0);
         for (const QString& line : run.out.split('\n')) QVERIFY2(line.size() <= 80, qPrintable(line));
-        for (const char* word :
-             {"--seed S", "--count N", "--costs A..B", "--amounts A..B", "--step K", "--filter F", "--format",
-              "--output PREFIX", "--help", "--version", "degenerate-start", "regular-start", "method-optimal",
-              "method-not-optimal", "unique-optimum", "several-optima", "min-steps=K", "max-steps=K"})
+        for (const char* word : {"--seed S",
+                                 "--count N",
+                                 "--costs A..B",
+                                 "--amounts A..B",
+                                 "--step K",
+                                 "--filter F",
+                                 "--format",
+                                 "--output PREFIX",
+                                 "--help",
+                                 "--version",
+                                 "degenerate-start",
+                                 "regular-start",
+                                 "method-optimal",
+                                 "method-not-optimal",
+                                 "unique-optimum",
+                                 "several-optima",
+                                 "min-steps=K",
+                                 "max-steps=K",
+                                 "--steps K",
+                                 "steps=K",
+                                 "\"northwest_check\""})
             QVERIFY2(run.out.contains(word), word);
         const Run version = Sheet({"--version"}, folder.path());
         QCOMPARE(version.code, 0);

@@ -86,8 +86,29 @@ bool Holds(const Filter& filter, const Variant& variant)
         return steps >= size_t(filter.steps);
     case Filter::Kind::MaxSteps:
         return steps <= size_t(filter.steps);
+    case Filter::Kind::Steps:
+        return steps == size_t(filter.steps);
     }
     return false;
+}
+
+// The 19 numbers of a variant's problem.
+std::vector<int16_t> NumbersOf(const Variant& variant)
+{
+    const Problem& p = variant.report->problem;
+    std::vector<int16_t> numbers;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) numbers.push_back(p.Cost[i][j]);
+    for (int i = 1; i <= 3; ++i) numbers.push_back(p.Supply[i]);
+    for (int j = 1; j <= 4; ++j) numbers.push_back(p.Demand[j]);
+    return numbers;
+}
+
+std::vector<std::vector<int16_t>> NumbersOf(const std::vector<Variant>& variants)
+{
+    std::vector<std::vector<int16_t>> all;
+    for (const Variant& variant : variants) all.push_back(NumbersOf(variant));
+    return all;
 }
 
 }  // namespace
@@ -170,6 +191,7 @@ private slots:
         QTest::newRow("several-optima") << Filter{Filter::Kind::SeveralOptima};
         QTest::newRow("min-steps=4") << Filter{Filter::Kind::MinSteps, 4};
         QTest::newRow("max-steps=1") << Filter{Filter::Kind::MaxSteps, 1};
+        QTest::newRow("steps=2") << Filter{Filter::Kind::Steps, 2};
     }
 
     // Each filter keeps only the variants that meet its condition; without it
@@ -180,13 +202,29 @@ private slots:
         const std::vector<Variant> filtered = Make(Filtered({filter}));
         for (const Variant& variant : filtered) QVERIFY(Holds(filter, variant));
         // The bound of a count of steps is among those taken.
-        if (filter.kind == Filter::Kind::MinSteps || filter.kind == Filter::Kind::MaxSteps)
+        if (filter.kind == Filter::Kind::MinSteps || filter.kind == Filter::Kind::MaxSteps ||
+            filter.kind == Filter::Kind::Steps)
             QVERIFY(std::any_of(filtered.begin(), filtered.end(), [&filter](const Variant& v) {
                 return v.potentials.Steps.size() == size_t(filter.steps);
             }));
         const std::vector<Variant> unfiltered = Make(Filtered({}, 100));
         QVERIFY(std::any_of(unfiltered.begin(), unfiltered.end(),
                             [&filter](const Variant& v) { return !Holds(filter, v); }));
+    }
+
+    // Nor does a filter pass over a variant that meets its condition: with
+    // the same seed, the filtered variants are the first of the unfiltered
+    // ones that meet it, in their order.
+    void filtersDropNoQualifyingVariant_data() { filters_data(); }
+    void filtersDropNoQualifyingVariant()
+    {
+        QFETCH(Filter, filter);
+        std::vector<std::vector<int16_t>> meeting;
+        for (const Variant& variant : Make(Filtered({}, 400)))
+            if (Holds(filter, variant)) meeting.push_back(NumbersOf(variant));
+        meeting.resize(std::min<size_t>(meeting.size(), 30));
+        QVERIFY(meeting.size() >= 10);
+        QCOMPARE(NumbersOf(Make(Filtered({filter}, int(meeting.size())))), meeting);
     }
 
     void filtersTogether()
@@ -211,10 +249,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("valid");
         for (const char* name : {"degenerate-start", "regular-start", "method-optimal", "method-not-optimal",
-                                 "unique-optimum", "several-optima", "min-steps=0", "max-steps=12"})
+                                 "unique-optimum", "several-optima", "min-steps=0", "max-steps=12", "steps=3"})
             QTest::newRow(name) << QString(name) << true;
         for (const char* name : {"", "degenerate", "min-steps", "min-steps=", "min-steps=-1", "min-steps=+1",
-                                 "max-steps=1x", "unique-optimum=1", "min-steps=99999999999"})
+                                 "max-steps=1x", "unique-optimum=1", "min-steps=99999999999", "steps"})
             QTest::newRow(name) << QString(name) << false;
     }
 
@@ -239,8 +277,12 @@ private slots:
             << "все фильтры сразу: degenerate-start, regular-start";
         QTest::newRow("more steps than ever") << Filtered({{Filter::Kind::UniqueOptimum}, {Filter::Kind::MinSteps, 40}})
                                               << "не прошла фильтр min-steps=40";
+        // Some variants, but not as many as asked for.
+        QTest::newRow("rare steps") << Filtered({{Filter::Kind::Steps, 7}}, 80)
+                                    << "найдено вариантов: 64 из 80, дальше ни одна из 10000 задач подряд не прошла "
+                                       "фильтр steps=7";
         QTest::newRow("too few different problems")
-            << Settings({5, 5}, {10, 20}, 10, 1000) << "разных вариантов в этих диапазонах найдено: 21";
+            << Settings({5, 5}, {10, 20}, 10, 1000) << "разных вариантов в этих диапазонах найдено: 21 из 1000";
         QTest::newRow("no multiple of the step") << Settings({1, 9}, {5, 9}, 10) << "нет чисел, кратных шагу";
         QTest::newRow("totals that cannot balance")
             << Settings({1, 9}, {100, 120}, 10) << "не больше 360, а 4 потребности не меньше 400";
@@ -265,19 +307,8 @@ private slots:
         const std::vector<Variant> first = Make(settings), again = Make(settings);
         settings.seed = 2;
         const std::vector<Variant> other = Make(settings);
-        auto numbers = [](const std::vector<Variant>& variants) {
-            std::vector<std::vector<int16_t>> all;
-            for (const Variant& v : variants) {
-                const Problem& p = v.report->problem;
-                std::vector<int16_t> n(&p.Cost[0][0], &p.Cost[0][0] + 20);
-                n.insert(n.end(), p.Supply, p.Supply + 4);
-                n.insert(n.end(), p.Demand, p.Demand + 5);
-                all.push_back(n);
-            }
-            return all;
-        };
-        QCOMPARE(numbers(again), numbers(first));
-        QVERIFY(numbers(other) != numbers(first));
+        QCOMPARE(NumbersOf(again), NumbersOf(first));
+        QVERIFY(NumbersOf(other) != NumbersOf(first));
     }
 };
 
