@@ -253,6 +253,8 @@ private slots:
         QStringList headings;
         qsizetype longest = 0;
         for (size_t k = 0; k < text.LineCount(); ++k) {
+            // A check has no shifts: a screen reader hears every line as shown.
+            QCOMPARE(QString::fromStdString(text.SpokenLine(k)), shown[qsizetype(k)]);
             if (text.IsHeading(k)) headings << shown[qsizetype(k)];
             longest = std::max(longest, shown[qsizetype(k)].size());
         }
