@@ -33,6 +33,8 @@
 
 TForm1* Form1 = nullptr;
 
+const char RefusedCheckNote[] = "Это проверка прежнего плана: план на форме не проверен, потому что в поле ошибка.";
+
 namespace {
 
 void LoadForm(QWidget* form)
@@ -217,7 +219,12 @@ void TForm1::CheckPlan()
 {
     FormBoxes boxes(*this);
     const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
-    if (!check) return;  // the bad box's message has been shown
+    if (!check) {
+        // The bad box's message has been shown; a check still in view is of
+        // another plan than the form's.
+        if (reportWindow_ && reportWindow_->ShowsCheck()) reportWindow_->ShowNote(RefusedCheckNote);
+        return;
+    }
     if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(*this);
     reportWindow_->ShowCheck(*check);
     reportWindow_->Open();

@@ -96,6 +96,7 @@ public:
     void CopyResult();
     // F3 or the context menu's "Проверить план": the plan typed into the
     // shipment boxes checked, in the window beside the form; no box changes.
+    // Refused, it leaves a check in that window under RefusedCheckNote.
     void CheckPlan();
     // F1 or the context menu: the window "Справка" beside the form.
     void OpenHelp();
@@ -138,3 +139,6 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The note above a check that a refused check leaves in view.
+extern const char RefusedCheckNote[];

@@ -100,7 +100,8 @@ void Do(const QString& step)
         const QStringList plan{"230", "20", "", "", "", "100", "80", "", "", "", "60", "160"};
         for (int k = 0; k < 12; ++k) Edit(PlanBox(1, 1) + k)->setText(plan[k]);
     }
-    if (step == "refused F3") QVERIFY(RefusedCheck().texts.contains("Поставка A2B3: " + QString(InvalidCharacterMessage)));
+    if (step == "refused F3")
+        QVERIFY(RefusedCheck().texts.contains("Поставка A2B3: " + QString(InvalidCharacterMessage)));
 }
 
 // Every line of the window's table as its model has it spoken: a shift's
@@ -154,14 +155,12 @@ private slots:
             << "сдвиг 1, проход 2, клетка A2B4, цикл +A2B4 -A3B4 +A3B3 -A2B3, оценка -3, θ 80, стоимость после 2180";
         QTest::newRow("the report after Clear") << QStringList{"Calculate", "F2", "Clear"} << "Ход решения"
                                                 << "После этого расчёта форма очищена.";
-        QTest::newRow("a check before any calculation")
-            << QStringList{"northwest plan", "F3"} << "Проверка плана" << "Это план северо-западного угла.";
-        QTest::newRow("a check after Calculate")
-            << QStringList{"Calculate", "F3"} << "Проверка плана"
-            << "Это итоговый план метода: план после сдвига 4, последнего.";
+        QTest::newRow("a check before any calculation") << QStringList{"northwest plan", "F3"} << "Проверка плана"
+                                                        << "Это план северо-западного угла.";
+        QTest::newRow("a check after Calculate") << QStringList{"Calculate", "F3"} << "Проверка плана"
+                                                 << "Это итоговый план метода: план после сдвига 4, последнего.";
         QTest::newRow("a check, then one refused")
-            << QStringList{"northwest plan", "F3", "refused F3"} << "Проверка плана"
-            << "Это план северо-западного угла.";
+            << QStringList{"northwest plan", "F3", "refused F3"} << "Проверка плана" << RefusedCheckNote;
     }
     void reportAndCheck()
     {

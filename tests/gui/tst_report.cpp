@@ -348,6 +348,32 @@ private slots:
         QCOMPARE(FormTexts(), before);
     }
 
+    // A refused check leaves the check in view marked as not the form's plan
+    // until the next check; a report in view is no check and stays unmarked.
+    void refusedCheckMarksTheCheckInView()
+    {
+        QTest::keyClick(Form1, Qt::Key_F3);
+        const QStringList checked = ReportLines(CheckTitle);
+        auto* note = OpenReportWindow(CheckTitle)->findChild<QLabel*>();
+        QVERIFY(!note->isVisible());
+        ActivateForm();
+        Box(PlanBox(2, 3))->setText("2O");
+        QVERIFY(AnswerBox([] { QTest::keyClick(Form1, Qt::Key_F3); }).text.startsWith("Поставка A2B3: "));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), RefusedCheckNote);
+        QCOMPARE(ReportLines(CheckTitle), checked);
+        ActivateForm();
+        Box(PlanBox(2, 3))->setText("");
+        QTest::keyClick(Form1, Qt::Key_F3);
+        QVERIFY(!note->isVisible());
+
+        Calculate();
+        Box(PlanBox(2, 3))->setText("2O");
+        QVERIFY(AnswerBox([] { QTest::keyClick(Form1, Qt::Key_F3); }).text.startsWith("Поставка A2B3: "));
+        QVERIFY(ReportLines().contains(Optimal));
+        QVERIFY(!note->isVisible());
+    }
+
     // After a check, F2 shows the last calculation again.
     void f2ComesBackFromACheck()
     {
