@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "application.h"
+#include "box_names.h"
 #include "button.h"
 #include "calculate.h"
 #include "canvas.h"
@@ -217,7 +218,8 @@ void TForm1::OpenReport()
 
 void TForm1::CheckPlan()
 {
-    FormBoxes boxes(*this);
+    FormBoxes form(*this);
+    NamedBoxMessages boxes(form);
     const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
     if (!check) {
         // The bad box's message has been shown; a check still in view is of
@@ -288,7 +290,8 @@ void TForm1::OpenProblem()
 
 void TForm1::SaveProblem()
 {
-    FormBoxes boxes(*this);
+    FormBoxes form(*this);
+    NamedBoxMessages boxes(form);
     const auto problem = ReadFromBoxes(boxes);
     if (!problem) return;  // the bad box's message has been shown
     const QString path = ChooseProblemFile(this, QFileDialog::AcceptSave, problemFolder_);

@@ -3,6 +3,7 @@
 // thousands of shifts; its cost written out; and the command over the form's
 // boxes: Calculate's messages for the problem, a shipment box's own message,
 // no box written and the solver's State kept.
+#include "box_names.h"
 #include "calculate.h"
 #include "known_problems.h"
 #include "optimum.h"
@@ -385,40 +386,55 @@ private slots:
     }
 
     // The problem's boxes get exactly Calculate's message on the same box; a
-    // shipment box's message names its cell, an empty shipment box is 0.
+    // shipment box's message names its cell, an empty shipment box is 0. In
+    // the window each message about one box begins with the box's name.
     void refusesAsCalculateDoes_data()
     {
         QTest::addColumn<Boxes>("changes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("named");
         const QString invalid = InvalidCharacterMessage;
         const QString range = OutOfRangeMessage;
-        QTest::newRow("empty cost box") << Boxes{{7, ""}} << QString(EmptyBoxMessage) << 7;
-        QTest::newRow("letters in a stock") << Boxes{{14, "abc"}} << invalid << 14;
-        QTest::newRow("need beyond 16 bits") << Boxes{{17, "40000"}} << range << 17;
-        QTest::newRow("negative need") << Boxes{{17, "-1"}} << QString(NegativeAmountMessage) << 17;
-        QTest::newRow("unbalanced") << Boxes{{19, "150"}} << QString(UnbalancedMessage) << 0;
-        QTest::newRow("letters in a shipment")
-            << Boxes{{PlanBox(2, 3), "2O"}} << "Поставка A2B3: " + invalid << PlanBox(2, 3);
-        QTest::newRow("shipment beyond 16 bits")
-            << Boxes{{PlanBox(1, 1), "$8000"}} << "Поставка A1B1: " + range << PlanBox(1, 1);
-        QTest::newRow("blank shipment") << Boxes{{PlanBox(3, 4), " "}} << "Поставка A3B4: " + invalid << PlanBox(3, 4);
+        const QString empty = EmptyBoxMessage;
+        QTest::newRow("empty cost box") << Boxes{{7, ""}} << empty << 7 << "Стоимость A2B3: " + empty;
+        QTest::newRow("the last cost box") << Boxes{{12, ""}} << empty << 12 << "Стоимость A3B4: " + empty;
+        QTest::newRow("letters in a stock") << Boxes{{14, "abc"}} << invalid << 14 << "Запас A2: " + invalid;
+        QTest::newRow("the first stock") << Boxes{{13, ""}} << empty << 13 << "Запас A1: " + empty;
+        QTest::newRow("the first need") << Boxes{{16, ""}} << empty << 16 << "Потребность B1: " + empty;
+        QTest::newRow("need beyond 16 bits") << Boxes{{17, "40000"}} << range << 17 << "Потребность B2: " + range;
+        QTest::newRow("negative need") << Boxes{{17, "-1"}} << QString(NegativeAmountMessage) << 17
+                                       << "Потребность B2: " + QString(NegativeAmountMessage);
+        QTest::newRow("unbalanced") << Boxes{{19, "150"}} << QString(UnbalancedMessage) << 0
+                                    << QString(UnbalancedMessage);
+        QTest::newRow("letters in a shipment") << Boxes{{PlanBox(2, 3), "2O"}} << "Поставка A2B3: " + invalid
+                                               << PlanBox(2, 3) << "Поставка A2B3: " + invalid;
+        QTest::newRow("shipment beyond 16 bits") << Boxes{{PlanBox(1, 1), "$8000"}} << "Поставка A1B1: " + range
+                                                 << PlanBox(1, 1) << "Поставка A1B1: " + range;
+        QTest::newRow("blank shipment") << Boxes{{PlanBox(3, 4), " "}} << "Поставка A3B4: " + invalid << PlanBox(3, 4)
+                                        << "Поставка A3B4: " + invalid;
         QTest::newRow("the first bad shipment")
-            << Boxes{{PlanBox(1, 2), "1.5"}, {PlanBox(1, 1), "x"}} << "Поставка A1B1: " + invalid << PlanBox(1, 1);
+            << Boxes{{PlanBox(1, 2), "1.5"}, {PlanBox(1, 1), "x"}} << "Поставка A1B1: " + invalid << PlanBox(1, 1)
+            << "Поставка A1B1: " + invalid;
         QTest::newRow("the problem before the shipments")
-            << Boxes{{PlanBox(1, 1), "x"}, {19, ""}} << QString(EmptyBoxMessage) << 19;
+            << Boxes{{PlanBox(1, 1), "x"}, {19, ""}} << empty << 19 << "Потребность B4: " + empty;
     }
     void refusesAsCalculateDoes()
     {
         QFETCH(Boxes, changes);
         QFETCH(QString, message);
         QFETCH(int, box);
+        QFETCH(QString, named);
         CheckForm form(DefaultData, DefaultFinal);
         for (const auto& [number, text] : changes) form.boxes.Box(number) = text.toStdString();
         const QByteArray state = StateBytes();
         QVERIFY(!CheckPlanInBoxes(form));
         QCOMPARE(form.log, QStringList{QString("message:%1:%2").arg(box).arg(message)});
         QCOMPARE(StateBytes(), state);
+        form.log.clear();
+        NamedBoxMessages window(form);
+        QVERIFY(!CheckPlanInBoxes(window));
+        QCOMPARE(form.log, QStringList{QString("message:%1:%2").arg(box).arg(named)});
 
         if (box > InputBoxes) return;
         Calculate(form.boxes);

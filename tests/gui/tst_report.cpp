@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(FormTexts(), before);
     }
 
-    // A bad shipment text gets one message that names its cell; nothing else
-    // happens. The problem's boxes are checked first, as Calculate does.
+    // A bad box gets one message that names it; nothing else happens. The
+    // problem's boxes are checked first, as Calculate does.
     void checkRefusesABadBox_data()
     {
         QTest::addColumn<int>("box");
@@ -332,7 +332,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a shipment") << PlanBox(2, 3) << "2O" << QString("Поставка A2B3: ") + InvalidCharacterMessage;
         QTest::newRow("out of range") << PlanBox(3, 4) << "40000" << QString("Поставка A3B4: ") + OutOfRangeMessage;
-        QTest::newRow("a cost before the plan") << 1 << "" << QString(EmptyBoxMessage);
+        QTest::newRow("a cost before the plan") << 1 << ""
+                                                << "Стоимость A1B1: " + QString(EmptyBoxMessage);
+        QTest::newRow("a need") << NeedBox(3) << "-5"
+                                << "Потребность B3: " + QString(NegativeAmountMessage);
     }
     void checkRefusesABadBox()
     {
