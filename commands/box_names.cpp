@@ -15,7 +15,8 @@ std::string Cell(int row, int column)
 
 std::string BoxName(int number)
 {
-    if (number > InputBoxes) return "Поставка " + Cell((number - PlanBox(1, 1)) / 4 + 1, (number - PlanBox(1, 1)) % 4 + 1);
+    if (number > InputBoxes)
+        return "Поставка " + Cell((number - PlanBox(1, 1)) / 4 + 1, (number - PlanBox(1, 1)) % 4 + 1);
     if (number >= NeedBox(1)) return "Потребность B" + IntToStr(number - NeedBox(1) + 1);
     if (number >= StockBox(1)) return "Запас A" + IntToStr(number - StockBox(1) + 1);
     return "Стоимость " + Cell((number - 1) / 4 + 1, (number - 1) % 4 + 1);

@@ -163,8 +163,9 @@ void TForm1::AddReportActions()
     auto* check = new QAction("Проверить план", this);
     check->setShortcut(Qt::Key_F3);
     check->setWhatsThis("план, набранный в поля поставок (пустое поле — 0), проверяется в окне «Проверка плана»: "
-                        "суммы по строкам и столбцам, стоимость, опорный ли он, и метод потенциалов до оптимума; "
-                        "поля формы не меняются");
+                        "сначала вывод — допустимый ли он, его стоимость, оптимальный ли и где первая ошибка, затем "
+                        "суммы по строкам и столбцам, опорный ли он, и метод потенциалов до оптимума; поля формы "
+                        "не меняются");
     connect(check, &QAction::triggered, this, [this] { Application->Dispatch([this] { CheckPlan(); }); });
     addActions({report, copyResult_, check});
     setContextMenuPolicy(Qt::ActionsContextMenu);

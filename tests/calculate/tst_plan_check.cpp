@@ -112,7 +112,8 @@ class TestPlanCheck : public QObject {
 private slots:
     void init() { State = SolverState{}; }
 
-    // Each finding, and the report's lines on it in their order.
+    // Each finding, and the report's lines on it in their order, the verdict
+    // with the first mistake first.
     void checksKnownPlans_data()
     {
         QTest::addColumn<Numbers>("numbers");
@@ -130,7 +131,10 @@ private slots:
 
         QTest::newRow("the method's final plan, optimal")
             << DefaultData << DefaultFinal << true << qint64(1380) << 6 << true << false << "final" << true << 0 << true
-            << QStringList{"A2: 180, запас 180 — верно",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 1380 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "A2: 180, запас 180 — верно",
                            "Общая стоимость доставки = 2·230 + 1·20 + 2·20 + 2·160 + 2·120 + 3·100",
                            "                           = 1380 у.е.",
                            "Цикла по занятым клеткам нет: план опорный, невырожденный.",
@@ -141,28 +145,51 @@ private slots:
         QTest::newRow("the northwest plan")
             << DefaultData << DefaultNorthWest << true << qint64(2420) << 6 << true << false << "northwest" << false
             << 4 << true
-            << QStringList{"Это план северо-западного угла.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 2420 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
+                           "Первая ошибка: у свободной клетки A2B1 оценка -1 < 0, план можно удешевить.",
+                           "Это план северо-западного угла.",
                            "Отрицательные оценки: A2B1 (-1), A2B4 (-3), A3B1 (-1), A3B2 (-5) — план не",
                            "Общая стоимость доставки = 1680 - 3·100 = 1380 у.е."};
         QTest::newRow("the plan after shift 2")
             << DefaultData << DefaultAfterShift2 << true << qint64(1540) << 6 << true << false << "shift 2" << false
-            << 2 << true << QStringList{"Это план метода после сдвига 2 по циклу пересчёта; всего сдвигов 4."};
+            << 2 << true
+            << QStringList{"План допустимый.", "Стоимость доставки по плану = 1540 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
+                           "Первая ошибка: у свободной клетки A1B3 оценка -3 < 0, план можно удешевить.",
+                           "Это план метода после сдвига 2 по циклу пересчёта; всего сдвигов 4."};
         QTest::newRow("a need short by 10")
             << DefaultData << NeedOff << false << qint64(1360) << 6 << true << false << "" << false << 0 << true
-            << QStringList{"A2: 170, запас 180 — на 10 меньше", "B4: 150, потребность 160 — на 10 меньше",
+            << QStringList{"План недопустимый, поэтому и не оптимален.",
+                           "Стоимость доставки по плану = 1360 у.е.",
+                           "Наименьшая стоимость доставки допустимым планом = 1380 у.е.",
+                           "Первая ошибка: сумма поставок A2 = 170, а запас 180.",
+                           "A2: 170, запас 180 — на 10 меньше",
+                           "B4: 150, потребность 160 — на 10 меньше",
                            "План недопустимый, и методом потенциалов он не проверяется: сначала исправьте",
-                           "суммы поставок.", "Цикла по занятым клеткам нет."};
+                           "суммы поставок.",
+                           "Цикла по занятым клеткам нет."};
         QTest::newRow("negative amounts, every sum right")
             << DefaultData << NegativeAmounts << false << qint64(1340) << 8 << false << false << "" << false << 0
             << true
-            << QStringList{"A1: 250, запас 250 — верно",
+            << QStringList{"План недопустимый, поэтому и не оптимален.",
+                           "Стоимость доставки по плану = 1340 у.е.",
+                           "Наименьшая стоимость доставки допустимым планом = 1380 у.е.",
+                           "Первая ошибка: отрицательная поставка A1B2 (-10).",
+                           "A1: 250, запас 250 — верно",
                            "Отрицательные поставки: A1B2 (-10), A3B1 (-10) — поставка не может быть",
                            "Общая стоимость доставки = 2·240 + 3·(-10) + 1·20 + 2·20 + 2·160 + 5·(-10)",
                            "                           + 2·130 + 3·100 = 1340 у.е.",
                            "Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A1B2."};
         QTest::newRow("all twelve cells, not basic")
             << DefaultData << AllTwelve << true << qint64(2250) << 12 << false << false << "" << false << 0 << true
-            << QStringList{"Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4: план не",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 2250 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
+                           "Первая ошибка: занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4:",
+                           "план не опорный.",
+                           "Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4: план не",
                            "С планами метода (северо-западного угла, после сдвигов по циклам пересчёта,",
                            "итоговым) не совпадает.",
                            "Сдвиг 1: цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4, оценка -10, θ = 30;",
@@ -171,13 +198,20 @@ private slots:
         QTest::newRow("degenerate northwest plan, the method's last")
             << DegenerateData << DegenerateNorthWest << true << qint64(1250) << 4 << true << true << "northwest"
             << false << 4 << true
-            << QStringList{"Цикла по занятым клеткам нет: план опорный, вырожденный.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 1250 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 600 у.е.",
+                           "Первая ошибка: у свободной клетки A1B2 оценка -2 < 0, план можно удешевить.",
+                           "Цикла по занятым клеткам нет: план опорный, вырожденный.",
                            "Это план северо-западного угла; метод его не улучшил, так что это и итоговый",
                            "доставки = 600 у.е."};
         QTest::newRow("degenerate and optimal, steps that move nothing")
             << DegenerateOptimalData << DegenerateOptimal << true << qint64(310) << 5 << true << true << "final" << true
             << 2 << true
-            << QStringList{"Базисные клетки: A1B1, A1B3, A2B3 (0), A2B4, A3B2, A3B4; (0) — нулевая поставка.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 310 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "Базисные клетки: A1B1, A1B3, A2B3 (0), A2B4, A3B2, A3B4; (0) — нулевая поставка.",
                            "Отрицательные оценки: A3B1 (-2), A3B3 (-3). План вырожденный, и такая таблица",
                            "Шаг 1. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
                            "Шаг 2. По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ = 0),",
@@ -185,17 +219,25 @@ private slots:
         QTest::newRow("several optima, the method's")
             << SeveralOptimaData << SeveralOptimaFinal << true << qint64(340) << 6 << true << false << "final" << true
             << 0 << false
-            << QStringList{"Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
-                           "340 у.е. стоит, например, такой план:", "A3           10  30  10   –      50"};
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 340 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
+                           "340 у.е. стоит, например, такой план:",
+                           "A3           10  30  10   –      50"};
         QTest::newRow("several optima, another")
             << SeveralOptimaData << SeveralOptimaOther << true << qint64(340) << 6 << true << false << "optimum" << true
             << 0 << false
-            << QStringList{"итоговым) не совпадает; это оптимальный план.",
+            << QStringList{"План допустимый.", "Стоимость доставки по плану = 340 у.е.",
+                           "План оптимален: дешевле доставить нельзя.", "итоговым) не совпадает; это оптимальный план.",
                            "Оптимальный план не единственный: у свободной клетки A2B1 оценка 0, и те же"};
         QTest::newRow("several optima, one between, not basic")
             << SeveralOptimaData << SeveralOptimaBetween << true << qint64(340) << 7 << false << false << "optimum"
             << true << 0 << false
-            << QStringList{"Занятые клетки образуют цикл +A2B1 -A3B1 +A3B3 -A2B3: план не опорный.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 340 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "Занятые клетки образуют цикл +A2B1 -A3B1 +A3B3 -A2B3: план не опорный.",
                            "Сдвиг 1: цикл +A2B1 -A3B1 +A3B3 -A2B3, оценка 0, θ = 5; освобождается A3B1.",
                            "Сдвиги не изменили стоимости, поэтому и план до них оптимален."};
     }
@@ -266,13 +308,17 @@ private slots:
     }
 
     // The check of the method's final plan, line by line down to its
-    // potentials: the problem, the plan, the sums, the cost written out, the
+    // potentials: the verdict, the problem, the plan, the sums, the cost written out, the
     // cells and which plan of the method it is.
     void reportOfTheFinalPlan()
     {
         const QStringList lines = CheckLines(DefaultData, DefaultFinal);
-        QCOMPARE(lines.mid(0, 35), (QStringList{
+        QCOMPARE(lines.mid(0, 39), (QStringList{
                                        "Проверка плана",
+                                       "План допустимый.",
+                                       "Стоимость доставки по плану = 1380 у.е.",
+                                       "План оптимален: дешевле доставить нельзя.",
+                                       "",
                                        "Условие задачи:",
                                        "              B1   B2   B3   B4  Запасы",
                                        "A1             2    3    1    5     250",
