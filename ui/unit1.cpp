@@ -204,16 +204,26 @@ void TForm1::StopShowingCalculation(const std::string& change)
     if (reportWindow_) reportWindow_->ShowNote(QString::fromStdString(change_));
 }
 
+ReportWindow& TForm1::SideReport()
+{
+    if (!reportWindow_) {
+        reportWindow_ = std::make_unique<ReportWindow>(*this);
+        ShowLastReport();
+    }
+    return *reportWindow_;
+}
+
+void TForm1::ShowLastReport()
+{
+    reportWindow_->ShowReport(report_);
+    if (!change_.empty()) reportWindow_->ShowNote(QString::fromStdString(change_));
+}
+
 void TForm1::OpenReport()
 {
-    // A new window, or one that shows a plan's check, gets the last
-    // calculation; one that shows it already keeps its place in it.
-    const bool fresh = !reportWindow_;
-    if (fresh) reportWindow_ = std::make_unique<ReportWindow>(*this);
-    if (fresh || reportWindow_->ShowsCheck()) {
-        reportWindow_->ShowReport(report_);
-        if (!change_.empty()) reportWindow_->ShowNote(QString::fromStdString(change_));
-    }
+    // A window that shows a plan's check gets the last calculation again; one
+    // that shows it already keeps its place in it.
+    if (SideReport().ShowsCheck()) ShowLastReport();
     reportWindow_->Open();
 }
 
@@ -228,8 +238,7 @@ void TForm1::CheckPlan()
         if (reportWindow_ && reportWindow_->ShowsCheck()) reportWindow_->ShowNote(RefusedCheckNote);
         return;
     }
-    if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(*this);
-    reportWindow_->ShowCheck(*check);
+    SideReport().ShowCheck(*check);
     reportWindow_->Open();
 }
 
@@ -244,7 +253,7 @@ void TForm1::CopyResult()
 
 void TForm1::OpenHelp()
 {
-    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(*this, actions());
+    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(*this, actions(), SideReport().Commands());
     helpWindow_->Open();
 }
 

@@ -126,6 +126,10 @@ private:
     void AddFileActions();
     // F1 and "О программе", last in the context menu.
     void AddHelpActions();
+    // The window beside the form, made when first needed, with the last
+    // calculation.
+    ReportWindow& SideReport();
+    void ShowLastReport();
 
     const int costUnitLeft_;  // where the form places Label14
     // The last successful calculation, and the window that shows it, made

@@ -748,8 +748,8 @@ private slots:
     }
 
     // F1 opens the help, made then: what the program does, every command of
-    // the form's menu with its key, a command added later too, the form's
-    // keys and the report window's, and the version.
+    // the form's menu and of the report window's with its key, a command
+    // added later to either too, the other keys of both, and the version.
     void f1OpensTheHelp()
     {
         QVERIFY(!TopLevel("Справка"));
@@ -757,6 +757,14 @@ private slots:
         check->setShortcut(Qt::Key_F3);
         check->setWhatsThis("сравнивает план на форме с оптимальным");
         Form1->addAction(check);
+        ReportView* view = F2();
+        QVERIFY(view);
+        auto* find = new QAction("Найти", view);
+        find->setShortcut(QKeySequence::Find);
+        find->setWhatsThis("ищет строку");
+        view->addAction(find);
+        const QStringList menu = Plain(ContextMenu(view->viewport()));
+        ActivateForm();
         Box(7)->setFocus();
         QTest::keyClick(Box(7), Qt::Key_F1);
         QWidget* help = TopLevel("Справка");
@@ -766,10 +774,16 @@ private slots:
         for (const char* item :
              {"F1, «Справка» — ", "F2, «Ход решения» — окно с ходом последнего расчёта", "«Копировать результат» — ",
               "«О программе» — версия программы и её лицензия",
-              "F3, «Проверить план» — сравнивает план на форме с оптимальным",
-              "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля", "Ctrl+C — копирует выделенные строки",
+              "F3, «Проверить план» — сравнивает план на форме с оптимальным", "Ctrl+S, «Сохранить задачу…» — ",
+              "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля",
+              "В окнах «Ход решения» и «Проверка плана»", "Ctrl+C, «Копировать» — копирует выделенные строки",
+              "Ctrl+A, «Выделить всё» — выделяет все строки", "Ctrl+P, «Печать…» — печатает то, что показывает окно",
+              "Ctrl+S, «Сохранить…» — сохраняет", "Ctrl+F, «Найти» — ищет строку",
               "Home, End — к первой и к последней строке", "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
             QVERIFY2(text.contains(QString(item)), item);
+        QCOMPARE(menu, QStringList({"Копировать", "Выделить всё", "", "Печать…", "Сохранить…", "Найти"}));
+        for (const QString& item : menu)
+            if (!item.isEmpty()) QVERIFY2(text.contains("«" + item + "» — "), qPrintable(item));
         QTest::keyClick(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         ActivateForm();
