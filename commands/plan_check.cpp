@@ -1,5 +1,6 @@
 #include "plan_check.h"
 
+#include "box_names.h"
 #include "conversions.h"
 #include "optimum.h"
 #include "report_text.h"
@@ -58,26 +59,6 @@ void FindMatch(PlanCheck& check, const SolutionRecord& record)
     } else if (check.Optimal()) {
         check.match = PlanCheck::Match::Optimum;
     }
-}
-
-// The shipment boxes row by row, an empty one as 0; nullopt after showing
-// the message of the first bad one.
-std::optional<PlanTable> ReadShipments(CalculateForm& form)
-{
-    PlanTable plan;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j) {
-            const std::string text = form.BoxText(PlanBox(i, j));
-            if (text.empty()) continue;
-            if (const char* message = BoxError(text)) {
-                form.ShowError(ShipmentMessagePrefix + CellName(i, j) + ": " + message, PlanBox(i, j));
-                return std::nullopt;
-            }
-            int32_t amount = 0;
-            TryStrToInt(text, amount);
-            plan.Amount[i][j] = int16_t(amount);
-        }
-    return plan;
 }
 
 }  // namespace

@@ -57,13 +57,8 @@ struct PlanCheck {
 // accepts: a balanced one with non-negative stocks and needs.
 PlanCheck CheckPlan(const Problem& problem, const PlanTable& plan);
 
-// What a shipment box's message begins with, before the cell's name and the
-// message that an input box would get: «Поставка A2B3: Недопустимый символ!…».
-inline constexpr char ShipmentMessagePrefix[] = "Поставка ";
-
 // The command "Проверить план": reads boxes 1..19 exactly as Calculate does,
-// then the shipment boxes 21..32 row by row, an empty one as 0. On the first
-// bad box it shows its one message through form.ShowError, naming the box,
-// and returns nullopt. It writes no box and leaves the solver's State as it
-// was.
+// then the shipment boxes as ReadShipments does (box_names.h). On the first
+// bad box it shows its one message through form.ShowError and returns
+// nullopt. It writes no box and leaves the solver's State as it was.
 std::optional<PlanCheck> CheckPlanInBoxes(CalculateForm& form);

@@ -128,6 +128,50 @@ void AddMatch(Lines& lines, const PlanCheck& check)
                             std::string(check.match == PlanCheck::Match::Optimum ? "; это оптимальный план." : "."));
 }
 
+// Where a plan that is not optimal first goes wrong, in the order of the
+// details: a negative amount, a row's or a column's sum; for a feasible plan
+// the path that its occupied cells close, or else the first free cell of a
+// negative estimate.
+std::string FirstMistake(const PlanCheck& check)
+{
+    if (const std::vector<std::string> negative = NegativeCells(check); !negative.empty())
+        return "отрицательная поставка " + negative.front() + ".";
+    const auto wrong = [](const std::string& name, int64_t sum, const char* target, int64_t wanted) {
+        return "сумма поставок " + name + " = " + IntToStr(sum) + ", а " + target + " " + IntToStr(wanted) + ".";
+    };
+    for (int i = 1; i <= 3; ++i)
+        if (check.rowSums[i] != check.problem.Supply[i])
+            return wrong(Supplier(i), check.rowSums[i], "запас", check.problem.Supply[i]);
+    for (int j = 1; j <= 4; ++j)
+        if (check.columnSums[j] != check.problem.Demand[j])
+            return wrong(Consumer(j), check.columnSums[j], "потребность", check.problem.Demand[j]);
+    if (check.cycle) return "занятые клетки образуют цикл " + CycleText(*check.cycle) + ": план не опорный.";
+    const PotentialsTable& table = check.potentials->First;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            if (!table.Basic[i][j] && table.Delta[i][j] < 0)
+                return "у свободной клетки " + CellName(i, j) + " оценка " + IntToStr(table.Delta[i][j]) +
+                       " < 0, план можно удешевить.";
+    return {};  // an optimal plan's table has no negative estimate
+}
+
+// What a student asks first: feasible or not, the cost, optimal or not, and
+// where the first mistake is.
+void AddVerdict(Lines& lines, const PlanCheck& check)
+{
+    const std::string least = IntToStr(check.optimalCost) + " " + Unit;
+    lines.push_back({check.feasible ? "План допустимый." : "План недопустимый, поэтому и не оптимален."});
+    lines.push_back({"Стоимость доставки по плану = " + IntToStr(check.cost) + " " + Unit});
+    if (check.Optimal()) {
+        lines.push_back({"План оптимален: дешевле доставить нельзя."});
+        return;
+    }
+    // An infeasible plan may cost less than the least cost of a feasible one.
+    lines.push_back({check.feasible ? "План не оптимален: наименьшая стоимость доставки = " + least
+                                    : "Наименьшая стоимость доставки допустимым планом = " + least});
+    AddParagraph(lines, "Первая ошибка: " + FirstMistake(check));
+}
+
 }  // namespace
 
 void AddPlanCheck(Lines& lines, const PlanCheck& check)
@@ -138,6 +182,8 @@ void AddPlanCheck(Lines& lines, const PlanCheck& check)
     const TableMargins margins = ProblemMargins(check.problem, check.total);
 
     AddHeading(lines, "Проверка плана");
+    AddVerdict(lines, check);
+    lines.push_back({""});
     lines.push_back({"Условие задачи:"});
     AddTable(lines, layout, margins, check.problem.Cost, false);
     lines.push_back({""});

@@ -222,8 +222,7 @@ bool ReportText::IsHeading(size_t index) const
 
 std::string ReportText::SpokenLine(size_t index) const
 {
-    const size_t shifts = report_->record.Shifts.size();
-    if (index < head_.size() || index >= head_.size() + shifts) return Line(index);
+    if (index < head_.size() || index >= head_.size() + ShiftCount()) return Line(index);
     const size_t shift = index - head_.size();
     const ShiftRecord& s = report_->record.Shifts[shift];
     const auto named = [](const char* name, const std::string& value) { return std::string(name) + ' ' + value; };

@@ -1,8 +1,7 @@
 #include "problem_boxes.h"
 
+#include "box_names.h"
 #include "conversions.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -30,23 +29,13 @@ std::optional<ProblemFile> ReadFromBoxes(CalculateForm& form)
     ProblemFile problem;
     for (int box = 1; box <= InputBoxes; ++box) problem.numbers[box - 1] = BoxValue(form.BoxText(box));
 
-    std::array<std::string, ProblemFile::PlanCells> texts;
-    for (int cell = 0; cell < ProblemFile::PlanCells; ++cell) texts[cell] = form.BoxText(PlanBox(1, 1) + cell);
-    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); })) return problem;
+    bool typed = false;
+    for (int box = PlanBox(1, 1); box <= PlanBox(3, 4); ++box) typed = typed || !form.BoxText(box).empty();
+    if (!typed) return problem;
+    const std::optional<PlanTable> shipments = ReadShipments(form);
+    if (!shipments) return std::nullopt;
     auto& plan = problem.plan.emplace();
-    for (int cell = 0; cell < ProblemFile::PlanCells; ++cell) {
-        if (texts[cell].empty()) continue;
-        if (const char* message = BoxError(texts[cell])) {
-            form.ShowError(PlanBoxMessage(PlanBox(1, 1) + cell, message), PlanBox(1, 1) + cell);
-            return std::nullopt;
-        }
-        plan[cell] = BoxValue(texts[cell]);
-    }
+    for (int cell = 0; cell < ProblemFile::PlanCells; ++cell)
+        plan[cell] = shipments->Amount[cell / 4 + 1][cell % 4 + 1];
     return problem;
-}
-
-std::string PlanBoxMessage(int box, const std::string& message)
-{
-    const int cell = box - PlanBox(1, 1);
-    return "Поставка в клетке A" + IntToStr(cell / 4 + 1) + "B" + IntToStr(cell % 4 + 1) + ": " + message;
 }

@@ -13,10 +13,6 @@ void WriteToBoxes(const ProblemFile& problem, CalculateForm& form);
 
 // What the form's boxes hold, to be saved: boxes 1..19 checked as Calculate
 // checks them, with its messages; the plan when any shipment box is not
-// empty, an empty one being 0. On a bad box its message is shown through the
-// form (a shipment box's names its cell) and nothing is returned.
+// empty, read as ReadShipments does (box_names.h). On a bad box its message
+// is shown through the form and nothing is returned.
 std::optional<ProblemFile> ReadFromBoxes(CalculateForm& form);
-
-// The message for shipment box `box` (21..32) whose text Calculate's check
-// refuses with `message`.
-std::string PlanBoxMessage(int box, const std::string& message);

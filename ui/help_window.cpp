@@ -18,7 +18,8 @@ const char Introduction[] =
     "стоимость доставки; её подсказка говорит, оптимален ли план. «Сгенерировать случайные числа» заполняет "
     "таблицу случайным примером, «Очистить» очищает все поля.</p>";
 
-// The keys that are no command of the menu: of the form, then of "Ход решения".
+// The keys that are no command of a menu: of the form, then of the window
+// beside it.
 const std::pair<const char*, const char*> FormKeys[] = {
     {"Tab, Shift+Tab", "к следующему и к предыдущему полю, строка за строкой"},
     {"Пробел, Enter", "нажимают кнопку, на которой стоит фокус"},
@@ -28,9 +29,7 @@ const std::pair<const char*, const char*> FormKeys[] = {
 };
 const std::pair<const char*, const char*> ReportKeys[] = {
     {"Щелчок, Shift+щелчок, протягивание мышью, Shift+↑, Shift+↓", "выделяют строки"},
-    {"Ctrl+A", "выделяет все строки"},
-    {"Ctrl+C", "копирует выделенные строки текстом, как они показаны"},
-    {"Правый щелчок", "меню «Копировать» и «Выделить всё»"},
+    {"Правый щелчок", "меню с командами выше"},
     {"Home, End", "к первой и к последней строке"},
     {"←, →", "сдвигают строки вбок, если они шире окна"},
     {"Esc", "закрывает окно, как и окно справки"},
@@ -56,14 +55,21 @@ QString Items(std::span<const std::pair<const char*, const char*>> keys)
     return items;
 }
 
-QString HelpText(const QList<QAction*>& commands)
+QString Commands(const QList<QAction*>& commands)
 {
     QString items;
     for (const QAction* command : commands)
         if (!command->isSeparator() && !command->text().isEmpty())
             items += Item(CommandKey(*command), command->whatsThis());
-    return Introduction + ("<h4>Команды и клавиши</h4><ul>" + items + Items(FormKeys) + "</ul>") +
-           ("<h4>В окне «Ход решения»</h4><ul>" + Items(ReportKeys) + "</ul>") + ("<h4>О программе</h4>" + AboutText());
+    return items;
+}
+
+QString HelpText(const QList<QAction*>& commands, const QList<QAction*>& sideCommands)
+{
+    return Introduction + ("<h4>Команды и клавиши</h4><ul>" + Commands(commands) + Items(FormKeys) + "</ul>") +
+           ("<h4>В окнах «Ход решения» и «Проверка плана»</h4><ul>" + Commands(sideCommands) + Items(ReportKeys) +
+            "</ul>") +
+           ("<h4>О программе</h4>" + AboutText());
 }
 
 }  // namespace
@@ -76,14 +82,14 @@ QString AboutText()
            "License версии 3 или, по вашему выбору, любой более поздней (GPL-3.0-or-later).</p>";
 }
 
-HelpWindow::HelpWindow(const QWidget& main, const QList<QAction*>& commands)
+HelpWindow::HelpWindow(const QWidget& main, const QList<QAction*>& commands, const QList<QAction*>& sideCommands)
     : SideWindow(main), text_(new QTextBrowser(this))
 {
     setWindowTitle("Справка");
     text_->setOpenLinks(false);
     // A keyboard cursor too: the arrows, Page Down and Ctrl+End read on.
     text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    text_->setHtml(HelpText(commands));
+    text_->setHtml(HelpText(commands, sideCommands));
     setFocusProxy(text_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

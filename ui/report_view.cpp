@@ -41,6 +41,9 @@ void ReportView::AddActions()
     auto* all = new QAction("Выделить всё", this);
     all->setShortcut(QKeySequence::SelectAll);
     connect(all, &QAction::triggered, this, &QAbstractItemView::selectAll);
+    // What each command does, for the window "Справка".
+    copy->setWhatsThis("копирует выделенные строки текстом, как они показаны");
+    all->setWhatsThis("выделяет все строки");
     for (QAction* action : {copy, all}) action->setShortcutContext(Qt::WidgetShortcut);
     addActions({copy, all});
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -43,6 +43,8 @@ void ReportWindow::AddPrintAndSave()
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this,
             [this] { AskAndSaveReport(this, *model_->Shown(), windowTitle(), saveFolder_); });
+    print->setWhatsThis("печатает то, что показывает окно");
+    save->setWhatsThis("сохраняет то, что показывает окно, в файл PDF, HTML или текстовый");
     output_ = {print, save};
     auto* separator = new QAction(this);
     separator->setSeparator(true);
@@ -81,6 +83,11 @@ void ReportWindow::ShowNote(const QString& note)
 {
     note_->setText(note);
     note_->show();
+}
+
+QList<QAction*> ReportWindow::Commands() const
+{
+    return view_->actions();
 }
 
 int ReportWindow::CharWidth() const

@@ -33,6 +33,8 @@ public:
     // calculation; it is no line of the report, and no copy holds it. The
     // next report takes it away.
     void ShowNote(const QString& note);
+    // The commands of its context menu, separators among them, for the help.
+    QList<QAction*> Commands() const;
 
 protected:
     QSize Wanted() const override;

@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "application.h"
+#include "box_names.h"
 #include "button.h"
 #include "calculate.h"
 #include "canvas.h"
@@ -32,6 +33,8 @@
 #include <utility>
 
 TForm1* Form1 = nullptr;
+
+const char RefusedCheckNote[] = "Это проверка прежнего плана: план на форме не проверен, потому что в поле ошибка.";
 
 namespace {
 
@@ -160,8 +163,9 @@ void TForm1::AddReportActions()
     auto* check = new QAction("Проверить план", this);
     check->setShortcut(Qt::Key_F3);
     check->setWhatsThis("план, набранный в поля поставок (пустое поле — 0), проверяется в окне «Проверка плана»: "
-                        "суммы по строкам и столбцам, стоимость, опорный ли он, и метод потенциалов до оптимума; "
-                        "поля формы не меняются");
+                        "сначала вывод — допустимый ли он, его стоимость, оптимальный ли и где первая ошибка, затем "
+                        "суммы по строкам и столбцам, опорный ли он, и метод потенциалов до оптимума; поля формы "
+                        "не меняются");
     connect(check, &QAction::triggered, this, [this] { Application->Dispatch([this] { CheckPlan(); }); });
     addActions({report, copyResult_, check});
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -200,26 +204,41 @@ void TForm1::StopShowingCalculation(const std::string& change)
     if (reportWindow_) reportWindow_->ShowNote(QString::fromStdString(change_));
 }
 
+ReportWindow& TForm1::SideReport()
+{
+    if (!reportWindow_) {
+        reportWindow_ = std::make_unique<ReportWindow>(*this);
+        ShowLastReport();
+    }
+    return *reportWindow_;
+}
+
+void TForm1::ShowLastReport()
+{
+    reportWindow_->ShowReport(report_);
+    if (!change_.empty()) reportWindow_->ShowNote(QString::fromStdString(change_));
+}
+
 void TForm1::OpenReport()
 {
-    // A new window, or one that shows a plan's check, gets the last
-    // calculation; one that shows it already keeps its place in it.
-    const bool fresh = !reportWindow_;
-    if (fresh) reportWindow_ = std::make_unique<ReportWindow>(*this);
-    if (fresh || reportWindow_->ShowsCheck()) {
-        reportWindow_->ShowReport(report_);
-        if (!change_.empty()) reportWindow_->ShowNote(QString::fromStdString(change_));
-    }
+    // A window that shows a plan's check gets the last calculation again; one
+    // that shows it already keeps its place in it.
+    if (SideReport().ShowsCheck()) ShowLastReport();
     reportWindow_->Open();
 }
 
 void TForm1::CheckPlan()
 {
-    FormBoxes boxes(*this);
+    FormBoxes form(*this);
+    NamedBoxMessages boxes(form);
     const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
-    if (!check) return;  // the bad box's message has been shown
-    if (!reportWindow_) reportWindow_ = std::make_unique<ReportWindow>(*this);
-    reportWindow_->ShowCheck(*check);
+    if (!check) {
+        // The bad box's message has been shown; a check still in view is of
+        // another plan than the form's.
+        if (reportWindow_ && reportWindow_->ShowsCheck()) reportWindow_->ShowNote(RefusedCheckNote);
+        return;
+    }
+    SideReport().ShowCheck(*check);
     reportWindow_->Open();
 }
 
@@ -234,7 +253,7 @@ void TForm1::CopyResult()
 
 void TForm1::OpenHelp()
 {
-    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(*this, actions());
+    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(*this, actions(), SideReport().Commands());
     helpWindow_->Open();
 }
 
@@ -281,7 +300,8 @@ void TForm1::OpenProblem()
 
 void TForm1::SaveProblem()
 {
-    FormBoxes boxes(*this);
+    FormBoxes form(*this);
+    NamedBoxMessages boxes(form);
     const auto problem = ReadFromBoxes(boxes);
     if (!problem) return;  // the bad box's message has been shown
     const QString path = ChooseProblemFile(this, QFileDialog::AcceptSave, problemFolder_);

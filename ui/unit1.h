@@ -96,6 +96,7 @@ public:
     void CopyResult();
     // F3 or the context menu's "Проверить план": the plan typed into the
     // shipment boxes checked, in the window beside the form; no box changes.
+    // Refused, it leaves a check in that window under RefusedCheckNote.
     void CheckPlan();
     // F1 or the context menu: the window "Справка" beside the form.
     void OpenHelp();
@@ -125,6 +126,10 @@ private:
     void AddFileActions();
     // F1 and "О программе", last in the context menu.
     void AddHelpActions();
+    // The window beside the form, made when first needed, with the last
+    // calculation.
+    ReportWindow& SideReport();
+    void ShowLastReport();
 
     const int costUnitLeft_;  // where the form places Label14
     // The last successful calculation, and the window that shows it, made
@@ -138,3 +143,6 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The note above a check that a refused check leaves in view.
+extern const char RefusedCheckNote[];

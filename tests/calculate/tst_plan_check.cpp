@@ -3,6 +3,7 @@
 // thousands of shifts; its cost written out; and the command over the form's
 // boxes: Calculate's messages for the problem, a shipment box's own message,
 // no box written and the solver's State kept.
+#include "box_names.h"
 #include "calculate.h"
 #include "known_problems.h"
 #include "optimum.h"
@@ -113,7 +114,8 @@ class TestPlanCheck : public QObject {
 private slots:
     void init() { State = SolverState{}; }
 
-    // Each finding, and the report's lines on it in their order.
+    // Each finding, and the report's lines on it in their order, the verdict
+    // with the first mistake first.
     void checksKnownPlans_data()
     {
         QTest::addColumn<Numbers>("numbers");
@@ -131,7 +133,10 @@ private slots:
 
         QTest::newRow("the method's final plan, optimal")
             << DefaultData << DefaultFinal << true << qint64(1380) << 6 << true << false << "final" << true << 0 << true
-            << QStringList{"A2: 180, запас 180 — верно",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 1380 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "A2: 180, запас 180 — верно",
                            "Общая стоимость доставки = 2·230 + 1·20 + 2·20 + 2·160 + 2·120 + 3·100",
                            "                           = 1380 у.е.",
                            "Цикла по занятым клеткам нет: план опорный, невырожденный.",
@@ -142,28 +147,51 @@ private slots:
         QTest::newRow("the northwest plan")
             << DefaultData << DefaultNorthWest << true << qint64(2420) << 6 << true << false << "northwest" << false
             << 4 << true
-            << QStringList{"Это план северо-западного угла.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 2420 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
+                           "Первая ошибка: у свободной клетки A2B1 оценка -1 < 0, план можно удешевить.",
+                           "Это план северо-западного угла.",
                            "Отрицательные оценки: A2B1 (-1), A2B4 (-3), A3B1 (-1), A3B2 (-5) — план не",
                            "Общая стоимость доставки = 1680 - 3·100 = 1380 у.е."};
         QTest::newRow("the plan after shift 2")
             << DefaultData << DefaultAfterShift2 << true << qint64(1540) << 6 << true << false << "shift 2" << false
-            << 2 << true << QStringList{"Это план метода после сдвига 2 по циклу пересчёта; всего сдвигов 4."};
+            << 2 << true
+            << QStringList{"План допустимый.", "Стоимость доставки по плану = 1540 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
+                           "Первая ошибка: у свободной клетки A1B3 оценка -3 < 0, план можно удешевить.",
+                           "Это план метода после сдвига 2 по циклу пересчёта; всего сдвигов 4."};
         QTest::newRow("a need short by 10")
             << DefaultData << NeedOff << false << qint64(1360) << 6 << true << false << "" << false << 0 << true
-            << QStringList{"A2: 170, запас 180 — на 10 меньше", "B4: 150, потребность 160 — на 10 меньше",
+            << QStringList{"План недопустимый, поэтому и не оптимален.",
+                           "Стоимость доставки по плану = 1360 у.е.",
+                           "Наименьшая стоимость доставки допустимым планом = 1380 у.е.",
+                           "Первая ошибка: сумма поставок A2 = 170, а запас 180.",
+                           "A2: 170, запас 180 — на 10 меньше",
+                           "B4: 150, потребность 160 — на 10 меньше",
                            "План недопустимый, и методом потенциалов он не проверяется: сначала исправьте",
-                           "суммы поставок.", "Цикла по занятым клеткам нет."};
+                           "суммы поставок.",
+                           "Цикла по занятым клеткам нет."};
         QTest::newRow("negative amounts, every sum right")
             << DefaultData << NegativeAmounts << false << qint64(1340) << 8 << false << false << "" << false << 0
             << true
-            << QStringList{"A1: 250, запас 250 — верно",
+            << QStringList{"План недопустимый, поэтому и не оптимален.",
+                           "Стоимость доставки по плану = 1340 у.е.",
+                           "Наименьшая стоимость доставки допустимым планом = 1380 у.е.",
+                           "Первая ошибка: отрицательная поставка A1B2 (-10).",
+                           "A1: 250, запас 250 — верно",
                            "Отрицательные поставки: A1B2 (-10), A3B1 (-10) — поставка не может быть",
                            "Общая стоимость доставки = 2·240 + 3·(-10) + 1·20 + 2·20 + 2·160 + 5·(-10)",
                            "                           + 2·130 + 3·100 = 1340 у.е.",
                            "Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A1B2."};
         QTest::newRow("all twelve cells, not basic")
             << DefaultData << AllTwelve << true << qint64(2250) << 12 << false << false << "" << false << 0 << true
-            << QStringList{"Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4: план не",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 2250 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
+                           "Первая ошибка: занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4:",
+                           "план не опорный.",
+                           "Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4: план не",
                            "С планами метода (северо-западного угла, после сдвигов по циклам пересчёта,",
                            "итоговым) не совпадает.",
                            "Сдвиг 1: цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4, оценка -10, θ = 30;",
@@ -185,13 +213,20 @@ private slots:
         QTest::newRow("degenerate northwest plan, the method's last")
             << DegenerateData << DegenerateNorthWest << true << qint64(1250) << 4 << true << true << "northwest"
             << false << 4 << true
-            << QStringList{"Цикла по занятым клеткам нет: план опорный, вырожденный.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 1250 у.е.",
+                           "План не оптимален: наименьшая стоимость доставки = 600 у.е.",
+                           "Первая ошибка: у свободной клетки A1B2 оценка -2 < 0, план можно удешевить.",
+                           "Цикла по занятым клеткам нет: план опорный, вырожденный.",
                            "Это план северо-западного угла; метод его не улучшил, так что это и итоговый",
                            "доставки = 600 у.е."};
         QTest::newRow("degenerate and optimal, steps that move nothing")
             << DegenerateOptimalData << DegenerateOptimal << true << qint64(310) << 5 << true << true << "final" << true
             << 2 << true
-            << QStringList{"План вырожденный: занятых клеток 5, меньше 3 + 4 - 1 = 6. Базис дополнен клеткой",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 310 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "План вырожденный: занятых клеток 5, меньше 3 + 4 - 1 = 6. Базис дополнен клеткой",
                            "с нулевой поставкой (A2B3): самой дешёвой свободной клеткой, которая соединяет",
                            "Базисные клетки: A1B1, A1B3, A2B3 (0), A2B4, A3B2, A3B4; (0) — нулевая поставка.",
                            "Отрицательные оценки: A3B1 (-2), A3B3 (-3). План вырожденный, и такая таблица",
@@ -202,17 +237,25 @@ private slots:
         QTest::newRow("several optima, the method's")
             << SeveralOptimaData << SeveralOptimaFinal << true << qint64(340) << 6 << true << false << "final" << true
             << 0 << false
-            << QStringList{"Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
-                           "340 у.е. стоит, например, такой план:", "A3           10  30  10   –      50"};
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 340 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "Оптимальный план не единственный: у свободной клетки A3B1 оценка 0, и те же",
+                           "340 у.е. стоит, например, такой план:",
+                           "A3           10  30  10   –      50"};
         QTest::newRow("several optima, another")
             << SeveralOptimaData << SeveralOptimaOther << true << qint64(340) << 6 << true << false << "optimum" << true
             << 0 << false
-            << QStringList{"итоговым) не совпадает; это оптимальный план.",
+            << QStringList{"План допустимый.", "Стоимость доставки по плану = 340 у.е.",
+                           "План оптимален: дешевле доставить нельзя.", "итоговым) не совпадает; это оптимальный план.",
                            "Оптимальный план не единственный: у свободной клетки A2B1 оценка 0, и те же"};
         QTest::newRow("several optima, one between, not basic")
             << SeveralOptimaData << SeveralOptimaBetween << true << qint64(340) << 7 << false << false << "optimum"
             << true << 0 << false
-            << QStringList{"Занятые клетки образуют цикл +A2B1 -A3B1 +A3B3 -A2B3: план не опорный.",
+            << QStringList{"План допустимый.",
+                           "Стоимость доставки по плану = 340 у.е.",
+                           "План оптимален: дешевле доставить нельзя.",
+                           "Занятые клетки образуют цикл +A2B1 -A3B1 +A3B3 -A2B3: план не опорный.",
                            "Сдвиг 1: цикл +A2B1 -A3B1 +A3B3 -A2B3, оценка 0, θ = 5; освобождается A3B1.",
                            "Сдвиги не изменили стоимости, поэтому и план до них оптимален."};
     }
@@ -271,6 +314,8 @@ private slots:
         QStringList headings;
         qsizetype longest = 0;
         for (size_t k = 0; k < text.LineCount(); ++k) {
+            // A check has no shifts: a screen reader hears every line as shown.
+            QCOMPARE(QString::fromStdString(text.SpokenLine(k)), shown[qsizetype(k)]);
             if (text.IsHeading(k)) headings << shown[qsizetype(k)];
             longest = std::max(longest, shown[qsizetype(k)].size());
         }
@@ -281,13 +326,17 @@ private slots:
     }
 
     // The check of the method's final plan, line by line down to its
-    // potentials: the problem, the plan, the sums, the cost written out, the
+    // potentials: the verdict, the problem, the plan, the sums, the cost written out, the
     // cells and which plan of the method it is.
     void reportOfTheFinalPlan()
     {
         const QStringList lines = CheckLines(DefaultData, DefaultFinal);
-        QCOMPARE(lines.mid(0, 35), (QStringList{
+        QCOMPARE(lines.mid(0, 39), (QStringList{
                                        "Проверка плана",
+                                       "План допустимый.",
+                                       "Стоимость доставки по плану = 1380 у.е.",
+                                       "План оптимален: дешевле доставить нельзя.",
+                                       "",
                                        "Условие задачи:",
                                        "              B1   B2   B3   B4  Запасы",
                                        "A1             2    3    1    5     250",
@@ -401,40 +450,55 @@ private slots:
     }
 
     // The problem's boxes get exactly Calculate's message on the same box; a
-    // shipment box's message names its cell, an empty shipment box is 0.
+    // shipment box's message names its cell, an empty shipment box is 0. In
+    // the window each message about one box begins with the box's name.
     void refusesAsCalculateDoes_data()
     {
         QTest::addColumn<Boxes>("changes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("named");
         const QString invalid = InvalidCharacterMessage;
         const QString range = OutOfRangeMessage;
-        QTest::newRow("empty cost box") << Boxes{{7, ""}} << QString(EmptyBoxMessage) << 7;
-        QTest::newRow("letters in a stock") << Boxes{{14, "abc"}} << invalid << 14;
-        QTest::newRow("need beyond 16 bits") << Boxes{{17, "40000"}} << range << 17;
-        QTest::newRow("negative need") << Boxes{{17, "-1"}} << QString(NegativeAmountMessage) << 17;
-        QTest::newRow("unbalanced") << Boxes{{19, "150"}} << QString(UnbalancedMessage) << 0;
-        QTest::newRow("letters in a shipment")
-            << Boxes{{PlanBox(2, 3), "2O"}} << "Поставка A2B3: " + invalid << PlanBox(2, 3);
-        QTest::newRow("shipment beyond 16 bits")
-            << Boxes{{PlanBox(1, 1), "$8000"}} << "Поставка A1B1: " + range << PlanBox(1, 1);
-        QTest::newRow("blank shipment") << Boxes{{PlanBox(3, 4), " "}} << "Поставка A3B4: " + invalid << PlanBox(3, 4);
+        const QString empty = EmptyBoxMessage;
+        QTest::newRow("empty cost box") << Boxes{{7, ""}} << empty << 7 << "Стоимость A2B3: " + empty;
+        QTest::newRow("the last cost box") << Boxes{{12, ""}} << empty << 12 << "Стоимость A3B4: " + empty;
+        QTest::newRow("letters in a stock") << Boxes{{14, "abc"}} << invalid << 14 << "Запас A2: " + invalid;
+        QTest::newRow("the first stock") << Boxes{{13, ""}} << empty << 13 << "Запас A1: " + empty;
+        QTest::newRow("the first need") << Boxes{{16, ""}} << empty << 16 << "Потребность B1: " + empty;
+        QTest::newRow("need beyond 16 bits") << Boxes{{17, "40000"}} << range << 17 << "Потребность B2: " + range;
+        QTest::newRow("negative need") << Boxes{{17, "-1"}} << QString(NegativeAmountMessage) << 17
+                                       << "Потребность B2: " + QString(NegativeAmountMessage);
+        QTest::newRow("unbalanced") << Boxes{{19, "150"}} << QString(UnbalancedMessage) << 0
+                                    << QString(UnbalancedMessage);
+        QTest::newRow("letters in a shipment") << Boxes{{PlanBox(2, 3), "2O"}} << "Поставка A2B3: " + invalid
+                                               << PlanBox(2, 3) << "Поставка A2B3: " + invalid;
+        QTest::newRow("shipment beyond 16 bits") << Boxes{{PlanBox(1, 1), "$8000"}} << "Поставка A1B1: " + range
+                                                 << PlanBox(1, 1) << "Поставка A1B1: " + range;
+        QTest::newRow("blank shipment") << Boxes{{PlanBox(3, 4), " "}} << "Поставка A3B4: " + invalid << PlanBox(3, 4)
+                                        << "Поставка A3B4: " + invalid;
         QTest::newRow("the first bad shipment")
-            << Boxes{{PlanBox(1, 2), "1.5"}, {PlanBox(1, 1), "x"}} << "Поставка A1B1: " + invalid << PlanBox(1, 1);
+            << Boxes{{PlanBox(1, 2), "1.5"}, {PlanBox(1, 1), "x"}} << "Поставка A1B1: " + invalid << PlanBox(1, 1)
+            << "Поставка A1B1: " + invalid;
         QTest::newRow("the problem before the shipments")
-            << Boxes{{PlanBox(1, 1), "x"}, {19, ""}} << QString(EmptyBoxMessage) << 19;
+            << Boxes{{PlanBox(1, 1), "x"}, {19, ""}} << empty << 19 << "Потребность B4: " + empty;
     }
     void refusesAsCalculateDoes()
     {
         QFETCH(Boxes, changes);
         QFETCH(QString, message);
         QFETCH(int, box);
+        QFETCH(QString, named);
         CheckForm form(DefaultData, DefaultFinal);
         for (const auto& [number, text] : changes) form.boxes.Box(number) = text.toStdString();
         const QByteArray state = StateBytes();
         QVERIFY(!CheckPlanInBoxes(form));
         QCOMPARE(form.log, QStringList{QString("message:%1:%2").arg(box).arg(message)});
         QCOMPARE(StateBytes(), state);
+        form.log.clear();
+        NamedBoxMessages window(form);
+        QVERIFY(!CheckPlanInBoxes(window));
+        QCOMPARE(form.log, QStringList{QString("message:%1:%2").arg(box).arg(named)});
 
         if (box > InputBoxes) return;
         Calculate(form.boxes);

@@ -294,10 +294,10 @@ private slots:
             << QList<int>{PlanBox(1, 1), 19} << QStringList{"x", ""} << EmptyBoxMessage << 19 << ProblemFile{};
         QTest::newRow("letters in a shipment")
             << QList<int>{PlanBox(1, 1), PlanBox(2, 1)} << QStringList{"5", "abc"}
-            << "Поставка в клетке A2B1: " + QString(InvalidCharacterMessage) << PlanBox(2, 1) << ProblemFile{};
+            << "Поставка A2B1: " + QString(InvalidCharacterMessage) << PlanBox(2, 1) << ProblemFile{};
         QTest::newRow("a shipment out of range")
-            << QList<int>{PlanBox(3, 4)} << QStringList{"-32769"}
-            << "Поставка в клетке A3B4: " + QString(OutOfRangeMessage) << PlanBox(3, 4) << ProblemFile{};
+            << QList<int>{PlanBox(3, 4)} << QStringList{"-32769"} << "Поставка A3B4: " + QString(OutOfRangeMessage)
+            << PlanBox(3, 4) << ProblemFile{};
     }
     void readFromBoxes()
     {

@@ -203,11 +203,14 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("an empty cost") << 4 << "" << QString(EmptyBoxMessage);
-        QTest::newRow("letters in a stock") << StockBox(2) << "сто" << QString(InvalidCharacterMessage);
-        QTest::newRow("a need out of range") << NeedBox(4) << "40000" << QString(OutOfRangeMessage);
+        QTest::newRow("an empty cost") << 4 << ""
+                                       << "Стоимость A1B4: " + QString(EmptyBoxMessage);
+        QTest::newRow("letters in a stock") << StockBox(2) << "сто"
+                                            << "Запас A2: " + QString(InvalidCharacterMessage);
+        QTest::newRow("a need out of range") << NeedBox(4) << "40000"
+                                             << "Потребность B4: " + QString(OutOfRangeMessage);
         QTest::newRow("a shipment of 1.5") << PlanBox(2, 2) << "1.5"
-                                           << "Поставка в клетке A2B2: " + QString(InvalidCharacterMessage);
+                                           << "Поставка A2B2: " + QString(InvalidCharacterMessage);
     }
     void saveRefusesBadBoxes()
     {

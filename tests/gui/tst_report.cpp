@@ -319,8 +319,8 @@ private slots:
         QCOMPARE(FormTexts(), before);
     }
 
-    // A bad shipment text gets one message that names its cell; nothing else
-    // happens. The problem's boxes are checked first, as Calculate does.
+    // A bad box gets one message that names it; nothing else happens. The
+    // problem's boxes are checked first, as Calculate does.
     void checkRefusesABadBox_data()
     {
         QTest::addColumn<int>("box");
@@ -328,7 +328,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a shipment") << PlanBox(2, 3) << "2O" << QString("Поставка A2B3: ") + InvalidCharacterMessage;
         QTest::newRow("out of range") << PlanBox(3, 4) << "40000" << QString("Поставка A3B4: ") + OutOfRangeMessage;
-        QTest::newRow("a cost before the plan") << 1 << "" << QString(EmptyBoxMessage);
+        QTest::newRow("a cost before the plan") << 1 << ""
+                                                << "Стоимость A1B1: " + QString(EmptyBoxMessage);
+        QTest::newRow("a need") << NeedBox(3) << "-5"
+                                << "Потребность B3: " + QString(NegativeAmountMessage);
     }
     void checkRefusesABadBox()
     {
@@ -342,6 +345,32 @@ private slots:
         QCOMPARE(seen.text, message);
         QCOMPARE(OpenReportWindow(CheckTitle), nullptr);
         QCOMPARE(FormTexts(), before);
+    }
+
+    // A refused check leaves the check in view marked as not the form's plan
+    // until the next check; a report in view is no check and stays unmarked.
+    void refusedCheckMarksTheCheckInView()
+    {
+        QTest::keyClick(Form1, Qt::Key_F3);
+        const QStringList checked = ReportLines(CheckTitle);
+        auto* note = OpenReportWindow(CheckTitle)->findChild<QLabel*>();
+        QVERIFY(!note->isVisible());
+        ActivateForm();
+        Box(PlanBox(2, 3))->setText("2O");
+        QVERIFY(AnswerBox([] { QTest::keyClick(Form1, Qt::Key_F3); }).text.startsWith("Поставка A2B3: "));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), RefusedCheckNote);
+        QCOMPARE(ReportLines(CheckTitle), checked);
+        ActivateForm();
+        Box(PlanBox(2, 3))->setText("");
+        QTest::keyClick(Form1, Qt::Key_F3);
+        QVERIFY(!note->isVisible());
+
+        Calculate();
+        Box(PlanBox(2, 3))->setText("2O");
+        QVERIFY(AnswerBox([] { QTest::keyClick(Form1, Qt::Key_F3); }).text.startsWith("Поставка A2B3: "));
+        QVERIFY(ReportLines().contains(Optimal));
+        QVERIFY(!note->isVisible());
     }
 
     // After a check, F2 shows the last calculation again.
@@ -715,8 +744,8 @@ private slots:
     }
 
     // F1 opens the help, made then: what the program does, every command of
-    // the form's menu with its key, a command added later too, the form's
-    // keys and the report window's, and the version.
+    // the form's menu and of the report window's with its key, a command
+    // added later to either too, the other keys of both, and the version.
     void f1OpensTheHelp()
     {
         QVERIFY(!TopLevel("Справка"));
@@ -724,6 +753,14 @@ private slots:
         check->setShortcut(Qt::Key_F3);
         check->setWhatsThis("сравнивает план на форме с оптимальным");
         Form1->addAction(check);
+        ReportView* view = F2();
+        QVERIFY(view);
+        auto* find = new QAction("Найти", view);
+        find->setShortcut(QKeySequence::Find);
+        find->setWhatsThis("ищет строку");
+        view->addAction(find);
+        const QStringList menu = Plain(ContextMenu(view->viewport()));
+        ActivateForm();
         Box(7)->setFocus();
         QTest::keyClick(Box(7), Qt::Key_F1);
         QWidget* help = TopLevel("Справка");
@@ -733,10 +770,16 @@ private slots:
         for (const char* item :
              {"F1, «Справка» — ", "F2, «Ход решения» — окно с ходом последнего расчёта", "«Копировать результат» — ",
               "«О программе» — версия программы и её лицензия",
-              "F3, «Проверить план» — сравнивает план на форме с оптимальным",
-              "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля", "Ctrl+C — копирует выделенные строки",
+              "F3, «Проверить план» — сравнивает план на форме с оптимальным", "Ctrl+S, «Сохранить задачу…» — ",
+              "Tab на кнопку «Сгенерировать случайные числа» — очищает все поля",
+              "В окнах «Ход решения» и «Проверка плана»", "Ctrl+C, «Копировать» — копирует выделенные строки",
+              "Ctrl+A, «Выделить всё» — выделяет все строки", "Ctrl+P, «Печать…» — печатает то, что показывает окно",
+              "Ctrl+S, «Сохранить…» — сохраняет", "Ctrl+F, «Найти» — ищет строку",
               "Home, End — к первой и к последней строке", "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
             QVERIFY2(text.contains(QString(item)), item);
+        QCOMPARE(menu, QStringList({"Копировать", "Выделить всё", "", "Печать…", "Сохранить…", "Найти"}));
+        for (const QString& item : menu)
+            if (!item.isEmpty()) QVERIFY2(text.contains("«" + item + "» — "), qPrintable(item));
         QTest::keyClick(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         ActivateForm();
