@@ -48,6 +48,13 @@ bool OnGridLine(int x, int y)
     return false;
 }
 
+// The diagonal from (0, 0) towards (140, 70), y = x / 2, as Windows draws it:
+// where it runs between two pixels, the upper one.
+bool OnDiagonal(int x, int y)
+{
+    return x < 140 && y == x / 2;
+}
+
 QWidget* Control(const QString& name)
 {
     return Form1->findChild<QWidget*>(name);
@@ -337,24 +344,19 @@ private slots:
 
         const QImage& canvas = Form1->Canvas->Image();
         const QImage screen = Form1->grab().toImage();
-        std::set<std::pair<int, int>> diagonal;
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {
                 const bool black = canvas.pixel(x, y) == qRgb(0, 0, 0);
                 if (OnGridLine(x, y)) {
                     QVERIFY2(black, qPrintable(QString("no line at %1,%2").arg(x).arg(y)));
                 } else if (black) {
-                    // The diagonal from (0, 0) towards (140, 70): y = x / 2.
-                    QVERIFY2(x < 140 && std::abs(2 * y - x) <= 1,
-                             qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
-                    diagonal.insert({x, y});
+                    QVERIFY2(OnDiagonal(x, y), qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
                 }
                 if (black)
                     QVERIFY2(screen.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QString("covered %1,%2").arg(x).arg(y)));
             }
-        for (int x = 0; x < 137; ++x)  // from 137 on it may merge into y = 69
-            QVERIFY2(std::count_if(diagonal.begin(), diagonal.end(), [x](auto p) { return p.first == x; }) == 1,
-                     qPrintable(QString("diagonal at x = %1").arg(x)));
+        for (int x = 0; x < 140; ++x)
+            QVERIFY2(canvas.pixel(x, x / 2) == qRgb(0, 0, 0), qPrintable(QString("no diagonal at x = %1").arg(x)));
         // End points left out; nothing along the top or left edge beyond the lines.
         QVERIFY(canvas.pixel(591, 69) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(300, 0) != qRgb(0, 0, 0));
