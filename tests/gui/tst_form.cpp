@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -108,7 +109,15 @@ private slots:
         QCOMPARE(Form1->windowTitle(),
                  QString("Транспортная задача  -  \"Метод северо-западного угла\"       (Ксандорин)"));
         ShowExposed(Form1);
-        QCOMPARE(Form1->frameGeometry(), QRect(276, 227, 686, 435));
+        // At its stored place where the screen holds it; on a smaller screen
+        // (as at 150 % on 1366 x 768) moved onto it, keeping its size.
+        const QRect stored(276, 227, 686, 435);
+        const QRect screen = Form1->screen()->availableGeometry();
+        const QRect frame = Form1->frameGeometry();
+        QVERIFY(screen.contains(frame));
+        QCOMPARE(frame.size(), stored.size());
+        if (stored.right() <= screen.right()) QCOMPARE(frame.x(), stored.x());
+        if (stored.bottom() <= screen.bottom()) QCOMPARE(frame.y(), stored.y());
         QCOMPARE(Form1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Form1->font().pixelSize(), 11);
