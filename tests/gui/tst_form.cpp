@@ -4,6 +4,7 @@
 // layout.
 
 #include "gui_test.h"
+#include "pixels.h"
 
 #include "application.h"
 #include "button.h"
@@ -190,7 +191,9 @@ private slots:
                 const int left = 141 + 90 * (j - 1), top = 70 + 57 * (i - 1);
                 edit(CostBox(i, j), QRect(left, top, 89, 56), costs[CostBox(i, j) - 1], QPalette::Base, 43, false,
                      "Стоимость " + cell);
-                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19, true,
+                // Empty as the form opens, the shipment boxes invite typing,
+                // with the text cursor (see shipmentBoxesInviteTyping).
+                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19, false,
                      "Поставка " + cell);
             }
             edit(StockBox(i), QRect(502, 70 + 57 * (i - 1), 88, 56), stocks[i - 1], QPalette::ToolTipBase, 43, false,
@@ -371,6 +374,60 @@ private slots:
         QVERIFY(canvas.pixel(300, 0) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(0, 30) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(140, 298) != qRgb(0, 0, 0));
+    }
+
+    // A shipment box shows a frame and the text cursor while it is being
+    // typed in or is empty but not by Calculate's writing; what Calculate
+    // writes it shows as the output boxes always have, frameless under the
+    // not-allowed cursor.
+    void shipmentBoxesInviteTyping_data()
+    {
+        QTest::addColumn<std::function<void()>>("action");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("invites");
+        const auto calculate = [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); };
+        QTest::newRow("as the form opens") << std::function<void()>([] {}) << "Edit21" << true;
+        QTest::newRow("a number Calculate wrote") << std::function<void()>(calculate) << "Edit21" << false;
+        QTest::newRow("a zero Calculate wrote") << std::function<void()>(calculate) << "Edit22" << false;
+        QTest::newRow("typed in") << std::function<void()>([=] {
+            calculate();
+            Form1->Edit21->setFocus(Qt::TabFocusReason);
+        }) << "Edit21" << true;
+        QTest::newRow("typed into, left with a number") << std::function<void()>([] {
+            QTest::keyClicks(Form1->Edit26, "15");
+            Form1->Edit1->setFocus(Qt::TabFocusReason);
+        }) << "Edit26" << false;
+        QTest::newRow("emptied by hand, left") << std::function<void()>([=] {
+            calculate();
+            Form1->Edit21->setFocus(Qt::TabFocusReason);  // which selects the whole text
+            QTest::keyClick(Form1->Edit21, Qt::Key_Backspace);
+            Form1->Edit1->setFocus(Qt::TabFocusReason);
+        }) << "Edit21" << true;
+        QTest::newRow("cleared after Calculate") << std::function<void()>([=] {
+            calculate();
+            QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        }) << "Edit21" << true;
+    }
+    void shipmentBoxesInviteTyping()
+    {
+        QFETCH(std::function<void()>, action);
+        QFETCH(QString, box);
+        QFETCH(bool, invites);
+        ShowActive(Form1);
+        action();
+        auto* edit = qobject_cast<TEdit*>(Control(box));
+        const QImage shown = edit->grab().toImage();
+        const QColor text = edit->palette().color(QPalette::Text);
+        const QColor background = edit->palette().color(QPalette::Base);
+        const QRect edge = edit->rect();
+        const QPoint corners[] = {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()};
+        for (const QPoint& corner : corners) QCOMPARE(shown.pixelColor(corner), invites ? text : background);
+        QCOMPARE(edit->cursor().shape(), invites ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+        if (!invites) {
+            const auto plain = PlainTwin(edit, edit->font(), edit->width());
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                     plain->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
     }
 
     void headingsTouchNoGridLine()
