@@ -430,6 +430,26 @@ private slots:
         }
     }
 
+    // The plan check (F3) and the help (F1) open beside the form, on the
+    // screen, and the help not over the check, where the screen has room.
+    void windowsBesideTheFormKeepClear()
+    {
+        const QRect screen = Form1->screen()->availableGeometry();
+        if (screen.width() < 1366 || screen.height() < 768) QSKIP("no room for both beside the form");
+        ShowActive(Form1);
+        QTest::keyClick(Form1, Qt::Key_F3);
+        ShowActive(Form1);
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QList<QRect> windows{Form1->frameGeometry()};
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window != Form1 && window->isVisible()) windows << window->frameGeometry();
+        QCOMPARE(windows.size(), 3);
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            QVERIFY(screen.contains(windows[i]));
+            for (qsizetype j = 0; j < i; ++j) QVERIFY(!windows[i].intersects(windows[j]));
+        }
+    }
+
     void headingsTouchNoGridLine()
     {
         for (const char* name : {"Label1", "Label2"}) {
