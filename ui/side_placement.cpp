@@ -69,19 +69,22 @@ QRect Inside(const QRect& area, const QSize& size, const QRect& main)
     return WholeOnScreen(QRect(main.topLeft(), size), area);
 }
 
-// Of the free areas that `fits`, the place that `sized` gives the window in
-// it with the least cost: `shortfall` (how much smaller than wanted it is),
-// then its distance from the main window, its side, and how far it is moved
-// from the main window's corner.
-template <typename Fits, typename Sized, typename Shortfall>
-std::optional<QRect> Best(const QList<QRect>& areas, const QRect& main, Fits fits, Sized sized, Shortfall shortfall)
+// Of the free areas, the place for the window at its whole width (else its
+// whole height) and cut along the other axis to no less than `least`: the
+// least cut, then the least distance from the main window, the side, and
+// the least move from the main window's corner.
+std::optional<QRect> Cut(const QList<QRect>& areas, const QRect& main, const QSize& whole, const QSize& least,
+                         bool wholeWidth)
 {
+    const auto kept = [&](const QSize& size) { return wholeWidth ? size.width() : size.height(); };
+    const auto cut = [&](const QSize& size) { return wholeWidth ? size.height() : size.width(); };
     std::optional<QRect> best;
     std::tuple<int, int, int, int> cost{};
     for (const QRect& area : areas) {
-        if (!fits(area)) continue;
-        const QRect place = Inside(area, sized(area), main);
-        const std::tuple<int, int, int, int> own{shortfall(place), Distance(place, main), Side(place, main),
+        if (kept(area.size()) < kept(whole) || cut(area.size()) < std::min(cut(least), cut(whole))) continue;
+        const QRect place = Inside(area, whole.boundedTo(area.size()), main);
+        const std::tuple<int, int, int, int> own{cut(whole) - cut(place.size()), Distance(place, main),
+                                                 Side(place, main),
                                                  (place.topLeft() - main.topLeft()).manhattanLength()};
         if (!best || own < cost) {
             best = place;
@@ -128,26 +131,9 @@ QRect SidePlacement(const QRect& screen, const QRect& main, const QRect& table, 
     QList<QRect> taken = others;
     taken.append(main);
     const QList<QRect> areas = FreeAreas(screen, taken);
-    const auto none = [](const QRect&) { return 0; };
-    const auto wholeSize = [&](const QRect&) { return whole; };
-    if (const auto place = Best(
-            areas, main,
-            [&](const QRect& area) { return area.width() >= whole.width() && area.height() >= whole.height(); },
-            wholeSize, none))
-        return *place;
-    // Whole lines, fewer of them.
-    if (const auto place = Best(
-            areas, main,
-            [&](const QRect& area) { return area.width() >= whole.width() && area.height() >= least.height(); },
-            [&](const QRect& area) { return QSize(whole.width(), std::min(whole.height(), area.height())); },
-            [&](const QRect& place) { return whole.height() - place.height(); }))
-        return *place;
-    // Every line, cut short.
-    if (const auto place = Best(
-            areas, main,
-            [&](const QRect& area) { return area.height() >= whole.height() && area.width() >= least.width(); },
-            [&](const QRect& area) { return QSize(std::min(whole.width(), area.width()), whole.height()); },
-            [&](const QRect& place) { return whole.width() - place.width(); }))
-        return *place;
+    // Whole lines, as many as there is room for (all where the window fits
+    // whole); else every line, cut short.
+    for (const bool wholeWidth : {true, false})
+        if (const auto place = Cut(areas, main, whole, least, wholeWidth)) return *place;
     return LeastCover(screen, table, others, whole);
 }
