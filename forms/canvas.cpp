@@ -17,10 +17,7 @@ void TCanvas::MoveTo(int x, int y)
 }
 
 // Bresenham's walk, which gives the same pixels in every run and leaves out
-// the end point, so lines joined end to start draw no pixel twice. Where the
-// line runs exactly between two pixels it lights the upper one, or the left
-// one, whichever way it is drawn, as Windows' lines do: a step down or to the
-// right waits for the error to pass the tie.
+// the end point, so lines joined end to start draw no pixel twice.
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint end(x, y);
@@ -28,18 +25,16 @@ void TCanvas::LineTo(int x, int y)
     const int dy = -std::abs(y - pen_.y());
     const int stepX = pen_.x() < x ? 1 : -1;
     const int stepY = pen_.y() < y ? 1 : -1;
-    const int waitX = stepX > 0 ? 1 : 0;
-    const int waitY = stepY > 0 ? 1 : 0;
     int error = dx + dy;
     const QRect touched = QRect(pen_, end).normalized();
     for (QPoint point = pen_; point != end;) {
         Plot(point);
         const int doubled = 2 * error;
-        if (doubled >= dy + waitX) {
+        if (doubled >= dy) {
             error += dy;
             point.rx() += stepX;
         }
-        if (doubled <= dx - waitY) {
+        if (doubled <= dx) {
             error += dx;
             point.ry() += stepY;
         }

@@ -50,11 +50,11 @@ bool OnGridLine(int x, int y)
     return false;
 }
 
-// The diagonal from (0, 0) towards (140, 70), y = x / 2, as Windows draws it:
-// where it runs between two pixels, the upper one.
+// The diagonal from (0, 0) towards (140, 70), y = x / 2: where it runs
+// between two pixels, the lower one, farther along the way it is drawn.
 bool OnDiagonal(int x, int y)
 {
-    return x < 140 && y == x / 2;
+    return x < 140 && y == (x + 1) / 2;
 }
 
 QWidget* Control(const QString& name)
@@ -368,7 +368,8 @@ private slots:
                     QVERIFY2(screen.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QString("covered %1,%2").arg(x).arg(y)));
             }
         for (int x = 0; x < 140; ++x)
-            QVERIFY2(canvas.pixel(x, x / 2) == qRgb(0, 0, 0), qPrintable(QString("no diagonal at x = %1").arg(x)));
+            QVERIFY2(canvas.pixel(x, (x + 1) / 2) == qRgb(0, 0, 0),
+                     qPrintable(QString("no diagonal at x = %1").arg(x)));
         // End points left out; nothing along the top or left edge beyond the lines.
         QVERIFY(canvas.pixel(591, 69) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(300, 0) != qRgb(0, 0, 0));

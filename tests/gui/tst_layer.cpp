@@ -65,27 +65,26 @@ void LoadFixture(QWidget* form)
     thrower->setProperty("OnClick", "Throw");
 }
 
-// The nearest whole number to num / den (den > 0), the smaller one of two
-// equally near.
-int NearestRoundingDown(int num, int den)
+// The nearest whole number to num / den (den > 0), the one farther from 0 of
+// two equally near.
+int NearestRoundingAway(int num, int den)
 {
-    const int twice = 2 * num - den;  // ceil(num / den - 1/2) = ceil(twice / (2 den))
-    return twice >= 0 ? (twice + 2 * den - 1) / (2 * den) : -(-twice / (2 * den));
+    const int away = (2 * std::abs(num) + den) / (2 * den);
+    return num < 0 ? -away : away;
 }
 
-// The pixels that Windows lights for a line from `from` up to `to`: one in
-// each column the line crosses (each row, where it runs more down than
-// across), the one nearest the line; of two equally near, the upper (left)
-// one, whichever way the line is drawn.
-QSet<QPoint> WindowsLine(const QPoint& from, const QPoint& to)
+// The pixels of a line from `from` up to `to`: one in each column the line
+// crosses (each row, where it runs more down than across), the one nearest
+// the line; of two equally near, the one farther along the way it is drawn.
+QSet<QPoint> LinePixels(const QPoint& from, const QPoint& to)
 {
     const QPoint d = to - from;
     const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
     const bool across = std::abs(d.x()) >= std::abs(d.y());
     QSet<QPoint> pixels;
     for (int k = 0; k < steps; ++k)
-        pixels.insert(across ? QPoint(from.x() + k * d.x() / steps, from.y() + NearestRoundingDown(k * d.y(), steps))
-                             : QPoint(from.x() + NearestRoundingDown(k * d.x(), steps), from.y() + k * d.y() / steps));
+        pixels.insert(across ? QPoint(from.x() + k * d.x() / steps, from.y() + NearestRoundingAway(k * d.y(), steps))
+                             : QPoint(from.x() + NearestRoundingAway(k * d.x(), steps), from.y() + k * d.y() / steps));
     return pixels;
 }
 
@@ -546,7 +545,7 @@ private slots:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) == qRgb(0, 0, 0)) black.insert(QPoint(x, y));
-        QCOMPARE(black, WindowsLine(from, to));
+        QCOMPARE(black, LinePixels(from, to));
     }
 
     void drawingSurvivesRepaintAndGrowth()
