@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -20,6 +21,10 @@ constexpr int TextIndent = 2;
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), own_(font())
 {
     connect(this, &QLineEdit::textChanged, this, &TEdit::Fit);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        written_ = false;
+        ShowInvitation();
+    });
     // Only a box nobody types in cares where its cursor stands.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
         if (!hasFocus()) Fit();
@@ -34,13 +39,48 @@ std::string TEdit::Text() const
 // Like a Windows edit box, a text too long for the box shows its start.
 void TEdit::SetText(const std::string& text)
 {
+    written_ = true;
     setText(QString::fromStdString(text));
     setCursorPosition(0);
+    ShowInvitation();
 }
 
 void TEdit::Clear()
 {
+    written_ = false;
     clear();
+    ShowInvitation();
+}
+
+void TEdit::InviteTyping()
+{
+    inviting_ = true;
+    given_ = cursor();
+    ShowInvitation();
+}
+
+bool TEdit::Inviting() const
+{
+    return inviting_ && (hasFocus() || (text().isEmpty() && !written_));
+}
+
+void TEdit::ShowInvitation()
+{
+    if (!inviting_) return;
+    setCursor(Inviting() ? QCursor(Qt::IBeamCursor) : given_);
+    update();
+}
+
+// The frame is drawn over the box's edge, in the colour of its text, which
+// reads on its background; the text keeps its place and size, clear of the
+// edge while typed (the caret keeps room after it).
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!Inviting()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TEdit::LieUnder(QWidget* control)
@@ -61,6 +101,7 @@ void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     Fit();
+    ShowInvitation();
 }
 
 // Leaving the box for another control shows the text from its start again,
@@ -71,6 +112,7 @@ void TEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
     Fit();
+    ShowInvitation();
 }
 
 void TEdit::resizeEvent(QResizeEvent* event)

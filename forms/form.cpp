@@ -6,6 +6,7 @@
 #include "edit.h"
 #include "exception.h"
 #include "label.h"
+#include "on_screen.h"
 #include "x11.h"
 
 #include <QAbstractButton>
@@ -15,11 +16,13 @@
 #include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -121,6 +124,15 @@ QAccessibleInterface* FormAccessible(const QString&, QObject* object)
     return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 
+// At a scale of 125 % or more the stored place may lie partly off a small
+// screen: the window then moves onto the screen it starts on.
+QRect Placed(const QRect& stored)
+{
+    const QScreen* screen = QGuiApplication::screenAt(stored.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? WholeOnScreen(stored, screen->availableGeometry()) : stored;
+}
+
 }  // namespace
 
 TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
@@ -137,7 +149,7 @@ TForm::TForm(const QMetaObject& handlers, void (*load)(QWidget* form))
     for (QObject* child : children())
         if (auto* widget = qobject_cast<QWidget*>(child)) components_.push_back(widget);
 
-    outer_ = QRect(property("Left").toInt(), property("Top").toInt(), width(), height());
+    outer_ = Placed(QRect(property("Left").toInt(), property("Top").toInt(), width(), height()));
     move(outer_.topLeft());
     BindEvents(handlers, this);
     for (QWidget* component : components_) {

@@ -21,7 +21,9 @@ class TCanvas;
 // Qt lacks and binds the stored events to the derived class's handlers.
 //
 // Stored properties that the form reads (dynamic properties in Designer):
-//   Left, Top       the window's screen position (the form only)
+//   Left, Top       the window's screen position (the form only); where the
+//                   window would not be whole on the screen there, it moves
+//                   the least that makes it so, cut to the screen if larger
 //   FontHeight      character height in pixels, negative: -43 is 43 pixels
 //   Color           background as a system colour: clBtnFace, clWindow,
 //                   clInfoBk, clHighlightText
@@ -101,7 +103,7 @@ private:
     QPoint scrolled_;
     bool colouring_ = false;
     bool loading_ = false;  // while the description builds the controls
-    QRect outer_;           // the stored position and size, frame included
+    QRect outer_;           // the position and size, frame included
     // Unknown until shown; Expected while the window manager has yet to
     // report the frame around the mapped window; Known once it has.
     enum class Frame { Unknown, Expected, Known } frame_ = Frame::Unknown;

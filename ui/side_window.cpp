@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -60,9 +61,18 @@ void SideWindow::PlaceBeside()
     QRect table = main_.childrenRect().translated(main_.mapToGlobal(QPoint(0, 0)));
     if (table.isEmpty()) table = main_.geometry();
     const QRect place = SidePlacement(main_.screen()->availableGeometry(), main_.frameGeometry(), table,
-                                      Grown(Wanted(), frame), Grown(Least(), frame));
+                                      Grown(Wanted(), frame), Grown(Least(), frame), OthersOpen());
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());
+}
+
+QList<QRect> SideWindow::OthersOpen() const
+{
+    QList<QRect> others;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && qobject_cast<const SideWindow*>(window))
+            others.append(window->frameGeometry());
+    return others;
 }
 
 void SideWindow::Widen(int width)

@@ -5,7 +5,8 @@
 // A window of the program's beside its main window, such as "Ход решения":
 // a window of its own, not modal, that screen readers announce as a window;
 // Escape closes it. Opened, it stands beside the main window where the screen
-// has room (see SidePlacement), as large as the derived class wants it.
+// has room and clear of the others open beside it (see SidePlacement), as
+// large as the derived class wants it.
 class SideWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ protected:
 
 private:
     void PlaceBeside();
+    // Where the program's other windows beside the main window stand.
+    QList<QRect> OthersOpen() const;
 
     const QWidget& main_;  // outlives this window
 };

@@ -140,6 +140,10 @@ TForm1::TForm1()
     // Every window of the program, the message boxes too, has the form's icon
     // and speaks Russian.
     QApplication::setWindowIcon(windowIcon());
+    // The shipment boxes show the plan, and a student types a plan of their
+    // own into them for checking and saving.
+    for (TEdit* box : {Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28, Edit29, Edit30, Edit31, Edit32})
+        box->InviteTyping();
     LoadQtRussian();
     AddReportActions();
     AddFileActions();

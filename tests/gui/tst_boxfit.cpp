@@ -37,9 +37,20 @@ QRect WholeInk(const TEdit* box)
     return InkBounds(twin->grab().toImage(), Background(box), twin->rect());
 }
 
+// Where a box shows its text: inside the frame that a shipment box draws
+// while it is typed in, if it shows one.
+QRect TextArea(const TEdit* box, const QImage& shown)
+{
+    const QColor frame = box->palette().color(QPalette::Text);
+    const bool framed = shown.pixelColor(0, 0) == frame && shown.pixelColor(box->width() - 1, 0) == frame &&
+                        shown.pixelColor(0, box->height() - 1) == frame;
+    return framed ? box->rect().adjusted(1, 1, -1, -1) : box->rect();
+}
+
 QRect ShownInk(TEdit* box)
 {
-    return InkBounds(box->grab().toImage(), Background(box), box->rect());
+    const QImage shown = box->grab().toImage();
+    return InkBounds(shown, Background(box), TextArea(box, shown));
 }
 
 // No ink where a control in front of the box hides it.
@@ -265,7 +276,7 @@ private slots:
         QCOMPARE(edit->selectedText(), text);
         QVERIFY(edit->font().pixelSize() <= written);
         // Not scrolled: the selection starts where the text does.
-        QCOMPARE(InkBounds(edit->grab().toImage(), Background(edit), edit->rect()).left(), 2);
+        QCOMPARE(ShownInk(edit).left(), 2);
         // The caret after the text stands in view.
         QTest::keyClick(edit, Qt::Key_End);
         VerifyWhole(edit);

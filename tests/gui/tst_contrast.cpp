@@ -238,6 +238,38 @@ private slots:
                     QString("line at %1,%2 in %3").arg(point.x()).arg(point.y()).arg(shown.pixelColor(point).name())));
     }
 
+    // An empty shipment box shows where to type under any palette: its frame
+    // reads on the box, and the frame or the box stands out from the cost
+    // box around it (a contrast of at least 3:1, as for a control's edge).
+    void emptyShipmentBoxesShow_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("default") << QApplication::palette();
+        QTest::newRow("dark theme") << DarkTheme();
+        QTest::newRow("unreadable pairs") << UnreadablePairs();
+        QTest::newRow("grey on grey") << GreyOnGrey();
+    }
+    void emptyShipmentBoxesShow()
+    {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        Application->CreateForm(Form1);
+        ShowExposed(Form1);
+        const QImage shown = Form1->grab().toImage();
+        for (TEdit* box : {Form1->Edit21, Form1->Edit26, Form1->Edit32}) {
+            const QRect edge = box->geometry();
+            const QColor frame = shown.pixelColor(edge.topLeft());
+            for (const QPoint& corner : {edge.topRight(), edge.bottomLeft(), edge.bottomRight()})
+                QCOMPARE(shown.pixelColor(corner), frame);
+            const QColor inside = Backdrop(shown, QRegion(edge.adjusted(1, 1, -1, -1)));
+            const QColor around = shown.pixelColor(edge.topLeft() - QPoint(2, 2));
+            const QString seen = QString("%1: frame %2, inside %3, around %4")
+                                     .arg(box->objectName(), frame.name(), inside.name(), around.name());
+            QVERIFY2(ContrastRatio(frame, inside) >= 3, qPrintable(seen));
+            QVERIFY2(std::max(ContrastRatio(frame, around), ContrastRatio(inside, around)) >= 3, qPrintable(seen));
+        }
+    }
+
     void defaultPaletteDrawsAsPlainQt()
     {
         Application->CreateForm(Form1);

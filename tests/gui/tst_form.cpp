@@ -4,6 +4,7 @@
 // layout.
 
 #include "gui_test.h"
+#include "pixels.h"
 
 #include "application.h"
 #include "button.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -46,6 +48,13 @@ bool OnGridLine(int x, int y)
     for (int h : Horizontals)
         if (y == h && x <= 590) return true;
     return false;
+}
+
+// The diagonal from (0, 0) towards (140, 70), y = x / 2: where it runs
+// between two pixels, the lower one, farther along the way it is drawn.
+bool OnDiagonal(int x, int y)
+{
+    return x < 140 && y == (x + 1) / 2;
 }
 
 QWidget* Control(const QString& name)
@@ -101,7 +110,15 @@ private slots:
         QCOMPARE(Form1->windowTitle(),
                  QString("Транспортная задача  -  \"Метод северо-западного угла\"       (Ксандорин)"));
         ShowExposed(Form1);
-        QCOMPARE(Form1->frameGeometry(), QRect(276, 227, 686, 435));
+        // At its stored place where the screen holds it; on a smaller screen
+        // (as at 150 % on 1366 x 768) moved onto it, keeping its size.
+        const QRect stored(276, 227, 686, 435);
+        const QRect screen = Form1->screen()->availableGeometry();
+        const QRect frame = Form1->frameGeometry();
+        QVERIFY(screen.contains(frame));
+        QCOMPARE(frame.size(), stored.size());
+        if (stored.right() <= screen.right()) QCOMPARE(frame.x(), stored.x());
+        if (stored.bottom() <= screen.bottom()) QCOMPARE(frame.y(), stored.y());
         QCOMPARE(Form1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Form1->font().pixelSize(), 11);
@@ -174,7 +191,9 @@ private slots:
                 const int left = 141 + 90 * (j - 1), top = 70 + 57 * (i - 1);
                 edit(CostBox(i, j), QRect(left, top, 89, 56), costs[CostBox(i, j) - 1], QPalette::Base, 43, false,
                      "Стоимость " + cell);
-                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19, true,
+                // Empty as the form opens, the shipment boxes invite typing,
+                // with the text cursor (see shipmentBoxesInviteTyping).
+                edit(PlanBox(i, j), QRect(left + 54, top + 29, 33, 25), "", QPalette::HighlightedText, 19, false,
                      "Поставка " + cell);
             }
             edit(StockBox(i), QRect(502, 70 + 57 * (i - 1), 88, 56), stocks[i - 1], QPalette::ToolTipBase, 43, false,
@@ -337,29 +356,99 @@ private slots:
 
         const QImage& canvas = Form1->Canvas->Image();
         const QImage screen = Form1->grab().toImage();
-        std::set<std::pair<int, int>> diagonal;
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {
                 const bool black = canvas.pixel(x, y) == qRgb(0, 0, 0);
                 if (OnGridLine(x, y)) {
                     QVERIFY2(black, qPrintable(QString("no line at %1,%2").arg(x).arg(y)));
                 } else if (black) {
-                    // The diagonal from (0, 0) towards (140, 70): y = x / 2.
-                    QVERIFY2(x < 140 && std::abs(2 * y - x) <= 1,
-                             qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
-                    diagonal.insert({x, y});
+                    QVERIFY2(OnDiagonal(x, y), qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
                 }
                 if (black)
                     QVERIFY2(screen.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QString("covered %1,%2").arg(x).arg(y)));
             }
-        for (int x = 0; x < 137; ++x)  // from 137 on it may merge into y = 69
-            QVERIFY2(std::count_if(diagonal.begin(), diagonal.end(), [x](auto p) { return p.first == x; }) == 1,
-                     qPrintable(QString("diagonal at x = %1").arg(x)));
+        for (int x = 0; x < 140; ++x)
+            QVERIFY2(canvas.pixel(x, (x + 1) / 2) == qRgb(0, 0, 0),
+                     qPrintable(QString("no diagonal at x = %1").arg(x)));
         // End points left out; nothing along the top or left edge beyond the lines.
         QVERIFY(canvas.pixel(591, 69) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(300, 0) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(0, 30) != qRgb(0, 0, 0));
         QVERIFY(canvas.pixel(140, 298) != qRgb(0, 0, 0));
+    }
+
+    // A shipment box shows a frame and the text cursor while it is being
+    // typed in or is empty but not by Calculate's writing; what Calculate
+    // writes it shows as the output boxes always have, frameless under the
+    // not-allowed cursor.
+    void shipmentBoxesInviteTyping_data()
+    {
+        QTest::addColumn<std::function<void()>>("action");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("invites");
+        const auto calculate = [] { QTest::mouseClick(Form1->Button1, Qt::LeftButton); };
+        QTest::newRow("as the form opens") << std::function<void()>([] {}) << "Edit21" << true;
+        QTest::newRow("a number Calculate wrote") << std::function<void()>(calculate) << "Edit21" << false;
+        QTest::newRow("a zero Calculate wrote") << std::function<void()>(calculate) << "Edit22" << false;
+        QTest::newRow("typed in") << std::function<void()>([=] {
+            calculate();
+            Form1->Edit21->setFocus(Qt::TabFocusReason);
+        }) << "Edit21" << true;
+        QTest::newRow("typed into, left with a number") << std::function<void()>([] {
+            QTest::keyClicks(Form1->Edit26, "15");
+            Form1->Edit1->setFocus(Qt::TabFocusReason);
+        }) << "Edit26" << false;
+        QTest::newRow("emptied by hand, left") << std::function<void()>([=] {
+            calculate();
+            Form1->Edit21->setFocus(Qt::TabFocusReason);  // which selects the whole text
+            QTest::keyClick(Form1->Edit21, Qt::Key_Backspace);
+            Form1->Edit1->setFocus(Qt::TabFocusReason);
+        }) << "Edit21" << true;
+        QTest::newRow("cleared after Calculate") << std::function<void()>([=] {
+            calculate();
+            QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        }) << "Edit21" << true;
+    }
+    void shipmentBoxesInviteTyping()
+    {
+        QFETCH(std::function<void()>, action);
+        QFETCH(QString, box);
+        QFETCH(bool, invites);
+        ShowActive(Form1);
+        action();
+        auto* edit = qobject_cast<TEdit*>(Control(box));
+        const QImage shown = edit->grab().toImage();
+        const QColor text = edit->palette().color(QPalette::Text);
+        const QColor background = edit->palette().color(QPalette::Base);
+        const QRect edge = edit->rect();
+        const QPoint corners[] = {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()};
+        for (const QPoint& corner : corners) QCOMPARE(shown.pixelColor(corner), invites ? text : background);
+        QCOMPARE(edit->cursor().shape(), invites ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+        if (!invites) {
+            const auto plain = PlainTwin(edit, edit->font(), edit->width());
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                     plain->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    // The plan check (F3) and the help (F1) open beside the form, on the
+    // screen, and the help not over the check, where the screen has room.
+    void windowsBesideTheFormKeepClear()
+    {
+        const QRect screen = Form1->screen()->availableGeometry();
+        if (screen.width() < 1366 || screen.height() < 768) QSKIP("no room for both beside the form");
+        ShowActive(Form1);
+        QTest::keyClick(Form1, Qt::Key_F3);
+        ShowActive(Form1);
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QList<QRect> windows{Form1->frameGeometry()};
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window != Form1 && window->isVisible()) windows << window->frameGeometry();
+        QCOMPARE(windows.size(), 3);
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            QVERIFY(screen.contains(windows[i]));
+            for (qsizetype j = 0; j < i; ++j) QVERIFY(!windows[i].intersects(windows[j]));
+        }
     }
 
     void headingsTouchNoGridLine()

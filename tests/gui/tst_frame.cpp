@@ -21,10 +21,12 @@ constexpr int Seconds = 1000;
 // A process of the test's own, ended when the test is done with it.
 class Running {
 public:
-    Running(const QString& program, const QStringList& arguments, const QString& display)
+    Running(const QString& program, const QStringList& arguments, const QString& display,
+            const QString& scale = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display);
+        if (!scale.isEmpty()) environment.insert("QT_SCALE_FACTOR", scale);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         // Under AddressSanitizer: libxkbcommon-x11, which Qt's xcb platform
         // uses, gives strndup a bounded buffer without a terminating NUL,
@@ -109,6 +111,50 @@ QString TopWindow(const QString& display, QString window)
     return {};
 }
 
+// Xvfb with a screen of `size` ("1280x1024") on the first free display of
+// :120 to :129; null where none is free.
+std::unique_ptr<Running> StartServer(const QString& size, QString& display)
+{
+    for (int number = 120; number <= 129; ++number) {
+        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
+        display = QString(":%1").arg(number);
+        auto server = std::make_unique<Running>(
+            "Xvfb", QStringList{display, "-screen", "0", size + "x24", "-nolisten", "tcp"}, display);
+        if (!server->Started()) continue;
+        const QString answering = WaitFor(
+            *server, "Xvfb answering on " + display, [&] { return !Tool(display, "xprop", {"-root"}).isEmpty(); },
+            10 * Seconds);
+        if (server->Exited()) continue;  // another server took the display first
+        if (answering.isEmpty()) return server;
+    }
+    return nullptr;
+}
+
+// `manager` managing the screen of `display`; empty when it does, else why not.
+QString StartManager(std::unique_ptr<Running>& running, const QString& manager, const QString& display)
+{
+    running = std::make_unique<Running>(manager, QStringList{"--sm-disable"}, display);
+    if (!running->Started()) return manager + " did not start";
+    return WaitFor(
+        *running, manager + " managing the screen",
+        [&] {
+            return Tool(display, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        },
+        10 * Seconds);
+}
+
+// The program's window, frame included, once it is mapped and framed; null
+// when it does not come.
+QRect ProgramWindow(const Running& program, const QString& display)
+{
+    QString client;
+    const QString mapped = WaitFor(
+        program, "the program's window", [&] { return !(client = ClientWindow(display)).isEmpty(); }, 10 * Seconds);
+    if (!mapped.isEmpty()) return {};
+    QTest::qWait(500);  // settled in its frame
+    return Geometry(display, TopWindow(display, client));
+}
+
 }  // namespace
 
 class TestFrame : public QObject {
@@ -122,20 +168,7 @@ private slots:
         for (const char* tool : {"Xvfb", "xwininfo", "xprop"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP(qPrintable(QString("%1 is not installed").arg(tool)));
-        for (int number = 120; number <= 129 && !server_; ++number) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
-            const QString display = QString(":%1").arg(number);
-            auto server = std::make_unique<Running>(
-                "Xvfb", QStringList{display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, display);
-            if (!server->Started()) continue;
-            const QString answering = WaitFor(
-                *server, "Xvfb answering on " + display, [&] { return !Tool(display, "xprop", {"-root"}).isEmpty(); },
-                10 * Seconds);
-            if (server->Exited()) continue;  // another server took the display first
-            QVERIFY2(answering.isEmpty(), qPrintable(answering));
-            server_ = std::move(server);
-            display_ = display;
-        }
+        server_ = StartServer("1280x1024", display_);
         if (!server_) QSKIP("no free display among :120 to :129");
     }
     void cleanupTestCase() { server_.reset(); }
@@ -153,14 +186,7 @@ private slots:
         if (!windowManager.isEmpty()) {
             if (QStandardPaths::findExecutable(windowManager).isEmpty())
                 QSKIP(qPrintable(windowManager + " is not installed"));
-            manager = std::make_unique<Running>(windowManager, QStringList{"--sm-disable"}, display_);
-            QVERIFY(manager->Started());
-            const QString managing = WaitFor(
-                *manager, windowManager + " managing the screen",
-                [&] {
-                    return Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-                },
-                10 * Seconds);
+            const QString managing = StartManager(manager, windowManager, display_);
             QVERIFY2(managing.isEmpty(), qPrintable(managing));
         }
 
@@ -191,6 +217,44 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(top(), outer);
         QCOMPARE(Geometry(display_, client), inner);
+    }
+
+    // On a screen too small for the stored place at that scale, the window,
+    // frame included, opens whole on it, at its size.
+    void wholeOnAScaledScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QRect>("whole");
+        QTest::newRow("1366 x 768 at 125 %") << "1366x768"
+                                             << "1.25" << QRect(0, 0, 1366, 768);
+        QTest::newRow("1366 x 768 at 150 %") << "1366x768"
+                                             << "1.5" << QRect(0, 0, 1366, 768);
+    }
+    void wholeOnAScaledScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, scale);
+        QFETCH(QRect, whole);
+        if (QStandardPaths::findExecutable("openbox").isEmpty()) QSKIP("openbox is not installed");
+        QString display;
+        const std::unique_ptr<Running> server = StartServer(screen, display);
+        if (!server) QSKIP("no free display among :120 to :129");
+        std::unique_ptr<Running> manager;
+        const QString managing = StartManager(manager, "openbox", display);
+        QVERIFY2(managing.isEmpty(), qPrintable(managing));
+        Running program(TRANSPORT_PROGRAM, {}, display, scale);
+        QVERIFY(program.Started());
+        const QRect window = ProgramWindow(program, display);
+        QVERIFY2(!window.isNull(), "the program's window never came");
+        // Scaled, the place and size round to a device pixel either way.
+        const QSize stored = QSize(686, 435) * scale.toDouble();
+        QVERIFY2(whole.adjusted(-1, -1, 1, 1).contains(window) && window.width() >= stored.width() - 2,
+                 qPrintable(QString("at %1, %2, %3 x %4")
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.width())
+                                .arg(window.height())));
     }
 };
 

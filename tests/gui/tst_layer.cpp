@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 
 #include <stdexcept>
 
@@ -62,6 +63,29 @@ void LoadFixture(QWidget* form)
     thrower->setObjectName("Button2");
     thrower->setGeometry(200, 150, 80, 30);
     thrower->setProperty("OnClick", "Throw");
+}
+
+// The nearest whole number to num / den (den > 0), the one farther from 0 of
+// two equally near.
+int NearestRoundingAway(int num, int den)
+{
+    const int away = (2 * std::abs(num) + den) / (2 * den);
+    return num < 0 ? -away : away;
+}
+
+// The pixels of a line from `from` up to `to`: one in each column the line
+// crosses (each row, where it runs more down than across), the one nearest
+// the line; of two equally near, the one farther along the way it is drawn.
+QSet<QPoint> LinePixels(const QPoint& from, const QPoint& to)
+{
+    const QPoint d = to - from;
+    const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+    const bool across = std::abs(d.x()) >= std::abs(d.y());
+    QSet<QPoint> pixels;
+    for (int k = 0; k < steps; ++k)
+        pixels.insert(across ? QPoint(from.x() + k * d.x() / steps, from.y() + NearestRoundingAway(k * d.y(), steps))
+                             : QPoint(from.x() + NearestRoundingAway(k * d.x(), steps), from.y() + k * d.y() / steps));
+    return pixels;
 }
 
 }  // namespace
@@ -497,8 +521,17 @@ private slots:
         QTest::newRow("left") << QPoint(9, 5) << QPoint(2, 5);
         QTest::newRow("down") << QPoint(4, 1) << QPoint(4, 8);
         QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(8, 8);
-        QTest::newRow("shallow") << QPoint(0, 0) << QPoint(14, 7);
-        QTest::newRow("steep up") << QPoint(3, 12) << QPoint(0, 0);
+        // Lines that run exactly between two pixels at every other step, in
+        // each direction, and one that never does.
+        QTest::newRow("shallow, down right") << QPoint(0, 0) << QPoint(14, 7);
+        QTest::newRow("shallow, up left") << QPoint(14, 7) << QPoint(0, 0);
+        QTest::newRow("shallow, down left") << QPoint(14, 2) << QPoint(0, 9);
+        QTest::newRow("shallow, up right") << QPoint(0, 9) << QPoint(14, 2);
+        QTest::newRow("steep, down right") << QPoint(0, 0) << QPoint(3, 12);
+        QTest::newRow("steep, up left") << QPoint(3, 12) << QPoint(0, 0);
+        QTest::newRow("steep, down left") << QPoint(5, 1) << QPoint(0, 11);
+        QTest::newRow("steep, up right") << QPoint(0, 11) << QPoint(5, 1);
+        QTest::newRow("no tie") << QPoint(1, 2) << QPoint(13, 7);
     }
     void lineToLeavesOutTheEndPoint()
     {
@@ -507,21 +540,12 @@ private slots:
         Form->Canvas->MoveTo(from.x(), from.y());
         Form->Canvas->LineTo(to.x(), to.y());
         const QImage& image = Form->Canvas->Image();
-        QCOMPARE(image.pixel(from), qRgb(0, 0, 0));
         QCOMPARE(image.pixel(to), qRgba(0, 0, 0, 0));
-        // One pixel per step along the longer axis, each within half a pixel
-        // of the ideal line.
-        const QPoint d = to - from;
-        const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
-        int black = 0;
+        QSet<QPoint> black;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != qRgb(0, 0, 0)) continue;
-                ++black;
-                const double cross = double(d.x()) * (y - from.y()) - double(d.y()) * (x - from.x());
-                QVERIFY2(std::abs(cross) <= 0.5 * steps, qPrintable(QString("stray pixel %1,%2").arg(x).arg(y)));
-            }
-        QCOMPARE(black, steps);
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) black.insert(QPoint(x, y));
+        QCOMPARE(black, LinePixels(from, to));
     }
 
     void drawingSurvivesRepaintAndGrowth()
