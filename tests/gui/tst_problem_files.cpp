@@ -10,6 +10,7 @@
 #include "button.h"
 #include "calculate.h"
 #include "edit.h"
+#include "file_size_limit.h"
 #include "known_problems.h"
 #include "label.h"
 #include "problem_file.h"
@@ -198,6 +199,25 @@ private slots:
             for (const QJsonValue amount : row.toArray())
                 saved << (amount.toInt() ? QString::number(amount.toInt()) : "");
         QCOMPARE(saved, plan);
+    }
+
+    // A save that cannot be written whole, over a file that was there: the
+    // box says why and the old file is as it was, neither emptied nor
+    // written in place.
+    void failedSaveKeepsTheOldFile()
+    {
+        const QString path = folder_->filePath("задача.json");
+        Write(path, DefaultFile);
+        SetProblem(LongData);
+        SeenBox box;
+        {
+            const FileSizeLimit full(DefaultFile.size() / 2);
+            box = AnswerReplacing([&] { AnswerFileDialog(path, [] { PressCtrl(Qt::Key_S); }); });
+        }
+        QCOMPARE(box.caption, "Ошибка!!!");
+        QCOMPARE(box.text, "Файл «задача.json» не сохранён.\nПричина: файл больше, чем здесь разрешено.");
+        QCOMPARE(Read(path), DefaultFile);
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"задача.json"});
     }
 
     // Calculate's check of boxes 1..19 first, then the shipment boxes; no
