@@ -273,7 +273,7 @@ private slots:
         }
     }
 
-    // A plan's check is saved under the window's title for it.
+    // A plan's check is saved under the window's title for it, which is its heading.
     void savesACheck()
     {
         const PlanCheck check = CheckPlan(ProblemFromNumbers(DefaultData), {});
@@ -283,7 +283,10 @@ private slots:
         const SeenDialog seen = AnswerFileDialog(
             folder.filePath("check"), [this] { PressCtrl(*window_, Qt::Key_S); }, {}, "Текст (*.txt)");
         QCOMPARE(seen.title, "Сохранить «Проверка плана»");
-        QCOMPARE(QString::fromUtf8(Read(folder.filePath("check.txt"))), "Проверка плана\n\n" + shown.join('\n') + '\n');
+        // Its heading once, though the window shows it as the first line too.
+        QStringList body = shown;
+        QVERIFY(body.removeAll("Проверка плана") > 0);
+        QCOMPARE(QString::fromUtf8(Read(folder.filePath("check.txt"))), "Проверка плана\n\n" + body.join('\n') + '\n');
     }
 
 private:
