@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 namespace {
 
 // A file written under a temporary name beside its own; removed unless renamed.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string target) : target_(std::move(target)), name_(target_ + ".XXXXXX") {}
+    explicit TemporaryFile(std::string target) : target_(std::move(target)) {}
     ~TemporaryFile()
     {
         if (descriptor_ >= 0) close(descriptor_);
@@ -29,10 +30,9 @@ public:
         // Else the other files would be renamed into place before this one fails.
         struct stat old {};
         if (stat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return EISDIR;
-        descriptor_ = mkstemp(name_.data());
-        if (descriptor_ < 0) return errno;
-        created_ = true;
-        if (fchmod(descriptor_, Mode()) != 0) return errno;
+        if (const int error = Create()) return error;
+        struct stat kept {};
+        if (stat(target_.c_str(), &kept) == 0 && fchmod(descriptor_, kept.st_mode & 07777) != 0) return errno;
         while (!bytes.empty()) {
             const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) continue;
@@ -54,14 +54,21 @@ public:
     }
 
 private:
-    // The old file's permissions, or a new file's.
-    mode_t Mode() const
+    // A new file of a name that no other has, "<target>.a1B2c3", with the
+    // permissions of a new file less the umask; 0 or the errno value.
+    int Create()
     {
-        struct stat old {};
-        if (stat(target_.c_str(), &old) == 0) return old.st_mode & 07777;
-        const mode_t mask = umask(0);
-        umask(mask);
-        return 0666 & ~mask;
+        static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name_ = target_ + '.';
+            for (int k = 0; k < 6; ++k) name_ += Letters[random() % (sizeof Letters - 1)];
+            descriptor_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor_ < 0 && errno != EEXIST) return errno;
+            created_ = descriptor_ >= 0;
+            if (created_) return 0;
+        }
+        return EEXIST;
     }
 
     std::string target_, name_;

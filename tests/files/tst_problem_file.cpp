@@ -251,14 +251,18 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("задача.json");
         std::string error;
+        const mode_t mask = umask(027);
         QVERIFY(SaveProblemFile(Bytes(path), FileOf(Default, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), error));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        umask(mask);
+        // A new file's permissions are those of the umask, an old one's are kept.
+        QCOMPARE(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         const ProblemFile shorter = FileOf(With(Default, 1, 7));
         QVERIFY(SaveProblemFile(Bytes(path), shorter, error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), ProblemFileText(shorter));
-        QCOMPARE(file.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(file.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"задача.json"});
         const auto loaded = LoadProblemFile(Bytes(path), error);
         QVERIFY(loaded && *loaded == shorter);
