@@ -349,16 +349,26 @@ private slots:
 
     // Standard output that cannot be written: one line and exit code 5, as
     // transport-solve answers.
-    void helpToAFullDisk()
+    void outputThatCannotBeWritten_data()
     {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("--help to a full disk") << "\"$0\" --help >/dev/full"
+                                               << "нет места на диске";
+        QTest::newRow("--version to a closed output") << "\"$0\" --version >&-"
+                                                      << "стандартный вывод закрыт";
+    }
+    void outputThatCannotBeWritten()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
         if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
-        QProcess process;
-        process.setStandardOutputFile("/dev/full");
-        process.start(TRANSPORT_SHEET, {"--help"});
-        QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitCode(), 5);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-                 "transport-sheet: не удалось записать результат: нет места на диске\n");
+        QProcess shell;
+        shell.start("sh", {"-c", script, TRANSPORT_SHEET});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 5);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+                 "transport-sheet: не удалось записать результат: " + reason + "\n");
     }
 
     // Every option and filter, in lines of 80 characters at most.
