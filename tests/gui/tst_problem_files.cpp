@@ -28,6 +28,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString OpenItem = "Открыть задачу…";
@@ -167,6 +169,17 @@ private slots:
         QCOMPARE(box.caption, "Ошибка!!!");
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.text, "Файл «bad.json» не открыт.\n" + reason);
+        QCOMPARE(Everything(), before);
+    }
+
+    // A FIFO would freeze the window in open() waiting for a writer.
+    void openRefusesWhatIsNoRegularFile()
+    {
+        const QString path = folder_->filePath("fifo.json");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QStringList before = Everything();
+        const SeenBox box = AnswerBox([&] { AnswerFileDialog(path, [] { PressCtrl(Qt::Key_O); }); });
+        QCOMPARE(box.text, "Файл «fifo.json» не открыт.\nЭто именованный канал (FIFO), а не обычный файл.");
         QCOMPARE(Everything(), before);
     }
 
