@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "exception.h"
+#include "whole_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,17 +14,15 @@ inline bool AsksVersion(int argc, char* argv[])
     return argc == 2 && std::strcmp(argv[1], "--version") == 0;
 }
 
-// The program file's name and the version on standard output; 0, or 1 with a
-// line on standard error when standard output cannot be written.
+// The program file's name and the version on standard output; 0, or 5 with
+// a line on standard error when standard output cannot be written, as the
+// command-line programs answer.
 inline int PrintVersion(const char* programPath)
 {
     const char* slash = std::strrchr(programPath, '/');
     const char* name = slash ? slash + 1 : programPath;
-    if (std::printf("%s %s\n", name, TRANSPORT_VERSION) < 0 || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "%s: cannot write the version to standard output\n", name);
-        return 1;
-    }
-    return 0;
+    std::printf("%s %s\n", name, TRANSPORT_VERSION);
+    return FinishStandardOutput(name, 0, 5);
 }
 
 // The program's start-up: creates the main form of class F into `form` and

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "conversions.h"
 #include "problem_file.h"
+#include "whole_files.h"
 
 #include <QFile>
 
@@ -19,10 +20,11 @@ bool ReadProblemInput(Invocation& invocation, std::string& error)
         else
             reason = "Стандартный ввод не открывается.";
     } else {
-        problem = LoadProblemFile(QFile::decodeName(invocation.problemFile.c_str()), reason);
+        problem = LoadProblemFile(invocation.problemFile, reason);
     }
     if (!problem) {
-        error = (invocation.problemFile == "-" ? "стандартный ввод" : invocation.problemFile) + ": " + reason;
+        error =
+            (invocation.problemFile == "-" ? "стандартный ввод" : ShownName(invocation.problemFile)) + ": " + reason;
         return false;
     }
     for (const int16_t number : problem->numbers) invocation.numbers.push_back(IntToStr(number));

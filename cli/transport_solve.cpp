@@ -9,11 +9,9 @@
 #include "refusal.h"
 #include "report_text.h"
 #include "text_boxes.h"
+#include "whole_files.h"
 
-#include <cerrno>
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -66,7 +64,8 @@ int Solve(Invocation invocation)
     if (invocation.check) {
         if (invocation.problemFile.empty())
             return Check(invocation, {invocation.numbers.begin() + InputBoxes, invocation.numbers.end()});
-        if (invocation.plan.empty()) return Refuse(invocation.problemFile + ": в файле нет плана («plan») для --check");
+        if (invocation.plan.empty())
+            return Refuse(ShownName(invocation.problemFile) + ": в файле нет плана («plan») для --check");
         return Check(invocation, invocation.plan);
     }
     TextBoxes boxes;
@@ -91,28 +90,15 @@ int Run(const Invocation& invocation)
     return Success;
 }
 
-// Standard output is buffered: a full disk or a closed descriptor shows only
-// when it is flushed and closed, so `code` stands only if both succeed.
-int Finish(int code)
-{
-    const bool failed = std::ferror(stdout) != 0;
-    if (std::fclose(stdout) == 0 && !failed) return code;
-    std::fprintf(stderr, "transport-solve: не удалось записать результат: %s\n", std::strerror(errno));
-    return OutputFailed;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // For the system's error texts in the user's language; nothing here is
-    // formatted by the locale.
-    std::setlocale(LC_ALL, "");
     std::string error;
     const auto invocation = ParseCommandLine({argv + 1, argv + argc}, error);
     if (!invocation) {
         std::fputs(UsageError(error).c_str(), stderr);
         return BadUsage;
     }
-    return Finish(Run(*invocation));
+    return FinishStandardOutput("transport-solve", Run(*invocation), OutputFailed);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,18 @@ std::string DocumentHtml(const Document& document);
 // same but for the screen's style, which Qt would apply to the pages too.
 std::string DocumentHtml(const Document& document, double lineWidth);
 
+// Told of each page painted, `page` of `pages`, for a progress bar; false
+// stops the painting.
+using PageProgress = std::function<bool(int page, int pages)>;
+
 // Lays the document out on the pages of `device`, a PDF writer or a printer,
-// inside its page layout's margins, and paints it. Needs a QGuiApplication
-// with the carried fonts loaded (LoadCarriedFonts).
-void PaintDocument(const Document& document, QPagedPaintDevice& device);
+// inside its page layout's margins, and paints it; false when `progress`
+// stopped it. Needs a QGuiApplication with the carried fonts loaded
+// (LoadCarriedFonts).
+bool PaintDocument(const Document& document, QPagedPaintDevice& device, const PageProgress& progress = {});
 
 // The document as a PDF on A4 pages with margins of 20 mm, made by Qt's PDF
 // writer, without the date it writes in: a process that fixes its hash seed
 // (QHashSeed::setDeterministicGlobalSeed) makes the same bytes from the same
-// document every time.
-QByteArray DocumentPdf(const Document& document);
+// document every time. Empty when `progress` stopped it.
+QByteArray DocumentPdf(const Document& document, const PageProgress& progress = {});

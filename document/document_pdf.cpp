@@ -47,7 +47,7 @@ void RemoveCreationDate(QByteArray& pdf)
 
 }  // namespace
 
-void PaintDocument(const Document& document, QPagedPaintDevice& device)
+bool PaintDocument(const Document& document, QPagedPaintDevice& device, const PageProgress& progress)
 {
     const QPageLayout page = device.pageLayout();
     QTextDocument text;
@@ -69,7 +69,8 @@ void PaintDocument(const Document& document, QPagedPaintDevice& device)
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     bool first = true;
-    for (int number = 1; number <= text.pageCount(); ++number) {
+    const int pages = text.pageCount();
+    for (int number = 1; number <= pages; ++number) {
         if (!ranges.isEmpty() && !ranges.contains(number)) continue;
         if (!first) device.newPage();
         first = false;
@@ -80,10 +81,12 @@ void PaintDocument(const Document& document, QPagedPaintDevice& device)
         context.clip = view;
         text.documentLayout()->draw(&painter, context);
         painter.restore();
+        if (progress && !progress(number, pages)) return false;
     }
+    return true;
 }
 
-QByteArray DocumentPdf(const Document& document)
+QByteArray DocumentPdf(const Document& document, const PageProgress& progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -93,7 +96,7 @@ QByteArray DocumentPdf(const Document& document)
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         writer.setTitle(QString::fromStdString(document.title));
         writer.setCreator(QCoreApplication::applicationName());
-        PaintDocument(document, writer);
+        if (!PaintDocument(document, writer, progress)) return {};
     }
     QByteArray pdf = buffer.buffer();
     RemoveCreationDate(pdf);

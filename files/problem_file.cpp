@@ -1,19 +1,21 @@
 #include "problem_file.h"
 
 #include "conversions.h"
+#include "whole_files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -221,6 +223,37 @@ std::optional<ProblemFile> ReadDocument(const QJsonObject& root, std::string& er
 
 const char TooLarge[] = "Файл слишком большой: больше 1 МБ.";
 
+// Why the file at a path cannot be opened, from the errno value of stat() or open().
+std::string OpenReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "Такого файла нет.";
+    case EACCES:
+        return "Файл не открывается для чтения: нет доступа.";
+    case ELOOP:
+        return "Символические ссылки на пути к файлу замыкаются в петлю.";
+    case ENAMETOOLONG:
+        return "Имя файла слишком длинное.";
+    case ENOTDIR:
+        return "Часть пути к файлу — не папка.";
+    default:
+        return "Файл не открывается: " + SystemReason(error) + ".";
+    }
+}
+
+// Why a file of this kind is not read, or "" for a regular file: reading a
+// FIFO or a device would wait for a writer that may never come.
+std::string KindReason(mode_t mode)
+{
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "Это папка, а не файл.";
+    if (S_ISFIFO(mode)) return "Это именованный канал (FIFO), а не обычный файл.";
+    if (S_ISSOCK(mode)) return "Это сокет, а не обычный файл.";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Это устройство, а не обычный файл.";
+    return "Это не обычный файл.";
+}
+
 QByteArray List(const int16_t* numbers, int count)
 {
     QByteArray text = "[";
@@ -285,34 +318,33 @@ std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
     return ParseProblemFile(bytes, error);
 }
 
-std::optional<ProblemFile> LoadProblemFile(const QString& path, std::string& error)
+std::optional<ProblemFile> LoadProblemFile(const std::string& path, std::string& error)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.exists())
-        error = "Такого файла нет.";
-    else if (info.isDir())
-        error = "Это папка, а не файл.";
-    else if (info.isFile() && info.size() > MaxProblemFileBytes)
-        error = TooLarge;  // refused unread
-    else if (!file.open(QIODevice::ReadOnly))
-        error = "Файл не открывается для чтения: нет доступа.";
-    else
-        return ReadProblemFile(file, error);
-    return std::nullopt;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        error = OpenReason(errno);
+        return std::nullopt;
+    }
+    error = KindReason(info.st_mode);
+    if (error.empty() && info.st_size > MaxProblemFileBytes) error = TooLarge;  // refused unread
+    if (!error.empty()) return std::nullopt;
+    // Not waiting, should the name have become a FIFO since it was looked at.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = OpenReason(errno);
+        return std::nullopt;
+    }
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (fstat(descriptor, &info) == 0) error = KindReason(info.st_mode);
+    if (!error.empty()) return std::nullopt;
+    return ReadProblemFile(file, error);
 }
 
-bool SaveProblemFile(const QString& path, const ProblemFile& problem, std::string& error)
+bool SaveProblemFile(const std::string& path, const ProblemFile& problem, std::string& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "Файл не создаётся: нет такой папки или нет права записи в неё.";
-        return false;
-    }
     const QByteArray text = ProblemFileText(problem);
-    if (file.write(text) != text.size() || !file.commit()) {
-        error = "Файл не записан до конца: ошибка записи.";
-        return false;
-    }
-    return true;
+    const auto failure = WriteWholeFiles({{path, {text.constData(), size_t(text.size())}}});
+    if (failure) error = failure->reason;
+    return !failure;
 }

@@ -47,8 +47,11 @@ QByteArray ProblemFileText(const ProblemFile& problem);
 // Reads a problem file from an open file (standard input too), at most one
 // byte more than the limit; as ParseProblemFile otherwise.
 std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error);
-// Opens and reads the file at `path`.
-std::optional<ProblemFile> LoadProblemFile(const QString& path, std::string& error);
+// Opens and reads the file at `path`, the system's bytes of its name. What is
+// not a regular file (a folder, a FIFO, a socket, a device) is refused before
+// it is opened, each with its own reason.
+std::optional<ProblemFile> LoadProblemFile(const std::string& path, std::string& error);
 // Writes the file at `path` at once or not at all (through a temporary file
-// in the same folder); false with the reason in `error`.
-bool SaveProblemFile(const QString& path, const ProblemFile& problem, std::string& error);
+// in the same folder, see WriteWholeFiles); false with the reason in `error`,
+// as SystemReason words it.
+bool SaveProblemFile(const std::string& path, const ProblemFile& problem, std::string& error);

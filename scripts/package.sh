@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/transport_<version>_amd64.deb from debian/
 # with dpkg-buildpackage, twice, in two folders, and fails unless both builds
-# are byte-identical. Then checks it with lintian (no error, no warning), its
-# desktop entry and AppStream file, and lists its contents and dependencies.
+# are byte-identical. Then checks it and its debug symbols package with
+# lintian (no error, no warning), its desktop entry and AppStream file, and
+# lists its contents and dependencies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh git debhelper lintian file desktop-file-utils appstream
@@ -34,9 +35,13 @@ if ! cmp build/package/"$deb" "$second/$deb"; then
   exit 1
 fi
 cp build/package/"$deb" build/
+changes=build/package/${deb%.deb}.changes
 deb=build/$deb
 
-lintian --fail-on error,warning --display-info "$deb"
+# The .changes: the package and its debug symbols.
+lintian --fail-on error,warning --display-info "$changes"
+dpkg-deb -f build/package/transport-dbgsym_*.deb Static-Built-Using | grep -q . &&
+  { echo "Static-Built-Using in the debug symbols package"; exit 1; }
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$second" "$unpacked"' EXIT

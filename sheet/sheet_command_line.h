@@ -17,7 +17,7 @@ struct SheetInvocation {
 };
 
 // transport-sheet's exit codes, as --help lists them.
-enum SheetExitCode { Success = 0, WriteFailed = 1, BadUsage = 2 };
+enum SheetExitCode { Success = 0, WriteFailed = 1, BadUsage = 2, OutputFailed = 5 };
 
 // Reads the arguments that follow the program's name; nullopt on bad usage,
 // the reason in `error`: an unknown option, an option given twice (but

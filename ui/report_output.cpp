@@ -2,13 +2,15 @@
 
 #include "messagebox.h"
 #include "report_document.h"
+#include "whole_files.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QProgressDialog>
 
 namespace {
 
@@ -31,22 +33,23 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-bool Write(const QString& path, const QByteArray& bytes, QString& error)
+// The type of the extension typed, else that of the filter chosen.
+const FileType& TypeOf(const QString& path, const QString& filter, const QStringList& filters)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    error = file.errorString();
-    return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const FileType& type : FileTypes)
+        if (suffix == type.suffix || (suffix == "htm" && type.format == ReportFormat::Html)) return type;
+    return FileTypes[std::max(0, int(filters.indexOf(filter)))];
 }
 
 }  // namespace
 
-QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat format)
+QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat format, const PageProgress& progress)
 {
     const Document document = ReportDocument(text, title.toStdString());
     switch (format) {
     case ReportFormat::Pdf:
-        return DocumentPdf(document);
+        return DocumentPdf(document, progress);
     case ReportFormat::Html:
         return QByteArray::fromStdString(DocumentHtml(document));
     case ReportFormat::Text:
@@ -88,18 +91,27 @@ void AskAndSaveReport(QWidget* parent, const ReportText& text, const QString& ti
     dialog.selectFile(title);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
-    const FileType& type = FileTypes[std::max(0, int(filters.indexOf(dialog.selectedNameFilter())))];
+    const FileType& type = TypeOf(path, dialog.selectedNameFilter(), filters);
     folder = QFileInfo(path).absolutePath();
 
-    QString error;
-    bool written = false;
+    std::optional<WriteFailure> failure;
     {
         const WaitCursor wait;
-        written = Write(path, ReportFile(text, title, type.format), error);
+        QProgressDialog progress("Сохраняется «" + QFileInfo(path).fileName() + "»…", "Отмена", 0, 0, parent);
+        progress.setWindowTitle("Сохранение");
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        const QByteArray bytes = ReportFile(text, title, type.format, [&progress](int page, int pages) {
+            progress.setMaximum(pages);
+            progress.setValue(page);
+            return !progress.wasCanceled();
+        });
+        if (progress.wasCanceled()) return;  // the old file, if any, as it was
+        failure = WriteWholeFiles({{QFile::encodeName(path).toStdString(), {bytes.constData(), size_t(bytes.size())}}});
     }
-    if (!written) {
+    if (failure) {
         const std::string name = QFileInfo(path).fileName().toStdString();
-        MessageBoxA(nullptr, "Файл «" + name + "» не сохранён.\n" + error.toStdString(), "Ошибка!!!",
+        MessageBoxA(nullptr, "Файл «" + name + "» не сохранён.\nПричина: " + failure->reason + ".", "Ошибка!!!",
                     MB_OK | MB_ICONERROR);
     }
 }

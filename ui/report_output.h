@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,15 +15,19 @@ class ReportText;
 
 enum class ReportFormat { Pdf, Html, Text };
 
-// The lines under `title` as a file of that format.
-QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat format);
+// The lines under `title` as a file of that format; a PDF's pages are told to
+// `progress`, which may stop them (and the file is then empty).
+QByteArray ReportFile(const ReportText& text, const QString& title, ReportFormat format,
+                      const PageProgress& progress = {});
 // Paints the lines under `title` onto the pages of a printer (or a PDF writer).
 void PrintReport(const ReportText& text, const QString& title, QPagedPaintDevice& device);
 
 // Qt's print dialog over `parent`; the lines go to the printer chosen.
 void AskAndPrintReport(QWidget* parent, const ReportText& text, const QString& title);
 // A save dialog over `parent`, in `folder` ("" for the working folder), with
-// the types PDF, HTML and text: the lines are saved as the type chosen, a
-// name typed without an extension getting the type's. `folder` moves to the
-// file's; a message box says so when the file cannot be written.
+// the types PDF, HTML and text: the lines are saved as the type of the
+// extension typed, else as the type chosen, a name typed without an extension
+// getting the type's. A PDF is made under a progress dialog whose "Отмена"
+// leaves the file as it was. `folder` moves to the file's; a message box says
+// so when the file cannot be written.
 void AskAndSaveReport(QWidget* parent, const ReportText& text, const QString& title, QString& folder);

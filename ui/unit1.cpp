@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -291,7 +292,7 @@ void TForm1::OpenProblem()
     const QString path = ChooseProblemFile(this, QFileDialog::AcceptOpen, problemFolder_);
     if (path.isEmpty()) return;
     std::string error;
-    const auto problem = LoadProblemFile(path, error);
+    const auto problem = LoadProblemFile(QFile::encodeName(path).toStdString(), error);
     if (!problem) {
         ShowFileError(path, "не открыт", error);
         return;
@@ -311,7 +312,8 @@ void TForm1::SaveProblem()
     const QString path = ChooseProblemFile(this, QFileDialog::AcceptSave, problemFolder_);
     if (path.isEmpty()) return;
     std::string error;
-    if (!SaveProblemFile(path, *problem, error)) ShowFileError(path, "не сохранён", error);
+    if (!SaveProblemFile(QFile::encodeName(path).toStdString(), *problem, error))
+        ShowFileError(path, "не сохранён", "Причина: " + error + ".");
 }
 
 void TForm1::ShowCost(const std::string& text)

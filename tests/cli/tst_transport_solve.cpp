@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -366,6 +367,37 @@ private slots:
         QCOMPARE(run.code, 1);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromUtf8(run.err), "transport-solve: " + error + "\n");
+    }
+
+    // What is not a regular file is refused at once, not waited on; a name is
+    // the system's bytes, read as they are and echoed escaped.
+    void namesAndKindsOfFiles_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a FIFO with no writer")
+            << "mkfifo fifo && \"$0\" --problem fifo" << 1
+            << "transport-solve: fifo: Это именованный канал (FIFO), а не обычный файл.\n";
+        QTest::newRow("a name that is not UTF-8")
+            << "cp \"$1\" \"$(printf '\\347')\" && \"$0\" --problem \"$(printf '\\347')\"" << 0 << "";
+        QTest::newRow("control characters echoed escaped") << "\"$0\" --problem \"$(printf 'a\\033[2J\\347')\"" << 1
+                                                           << "transport-solve: a\\x1b[2J\\xe7: Такого файла нет.\n";
+    }
+    void namesAndKindsOfFiles()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        shell.start("sh", {"-c", script, TRANSPORT_SOLVE, PROBLEMS "/default.json"});
+        QVERIFY(shell.waitForFinished(10000));
+        QCOMPARE(shell.exitCode(), code);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), error);
+        if (code == 0) QCOMPARE(shell.readAllStandardOutput(), Solve(Arguments(DefaultData)).out);
+        QProcess::execute("sh", {"-c", "rm -f \"$0\"/*", folder.path()});  // names QTemporaryDir cannot remove
     }
 
     // The window's message after the number's name and text, or after the

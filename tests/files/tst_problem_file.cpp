@@ -1,9 +1,11 @@
 // Problem files: what the loader accepts and every kind of file it refuses,
 // with its message; the saved text and its round trip; writing and reading on
 // disk; and the form's boxes filled from a file and read for saving.
+#include "file_size_limit.h"
 #include "problem_boxes.h"
 #include "problem_file.h"
 #include "text_boxes.h"
+#include "whole_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,11 @@
 #include <QTest>
 
 #include <string>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +43,22 @@ ProblemFile FileOf(const QList<int>& numbers, const QList<int>& plan = {})
         for (int k = 0; k < ProblemFile::PlanCells; ++k) amounts[k] = static_cast<int16_t>(plan[k]);
     }
     return problem;
+}
+
+std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A Unix socket at `path`, which stays when the socket is closed.
+void BindSocket(const std::string& path)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    QCOMPARE(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
 }
 
 QList<int> With(QList<int> numbers, int box, int value)
@@ -228,33 +251,137 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("задача.json");
         std::string error;
-        QVERIFY(SaveProblemFile(path, FileOf(Default, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), error));
+        const mode_t mask = umask(027);
+        QVERIFY(SaveProblemFile(Bytes(path), FileOf(Default, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), error));
+        umask(mask);
+        // A new file's permissions are those of the umask, an old one's are kept.
+        QCOMPARE(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         const ProblemFile shorter = FileOf(With(Default, 1, 7));
-        QVERIFY(SaveProblemFile(path, shorter, error));
+        QVERIFY(SaveProblemFile(Bytes(path), shorter, error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), ProblemFileText(shorter));
+        QCOMPARE(file.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"задача.json"});
-        const auto loaded = LoadProblemFile(path, error);
+        const auto loaded = LoadProblemFile(Bytes(path), error);
         QVERIFY(loaded && *loaded == shorter);
     }
 
-    void fileErrors()
+    // A save that cannot be written whole leaves the old file as it was and
+    // nothing beside it: neither a file emptied nor one written in place.
+    void failedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("задача.json");
+        std::string error;
+        QVERIFY(SaveProblemFile(Bytes(path), FileOf(Default), error));
+        const ProblemFile longer = FileOf(Default, {230, 0, 20, 0, 0, 0, 20, 160, 0, 120, 100, 0});
+        {
+            const FileSizeLimit full(ProblemFileText(longer).size() / 2);
+            QVERIFY(!SaveProblemFile(Bytes(path), longer, error));
+        }
+        QCOMPARE(QString::fromStdString(error), "файл больше, чем здесь разрешено");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), ProblemFileText(FileOf(Default)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"задача.json"});
+    }
+
+    void saveErrors()
     {
         QTemporaryDir folder;
         std::string error;
-        QVERIFY(!SaveProblemFile(folder.filePath("нет/задача.json"), FileOf(Default), error));
-        QCOMPARE(QString::fromStdString(error), "Файл не создаётся: нет такой папки или нет права записи в неё.");
+        QVERIFY(!SaveProblemFile(Bytes(folder.filePath("нет/задача.json")), FileOf(Default), error));
+        QCOMPARE(QString::fromStdString(error), "нет такой папки");
         QVERIFY(!QFile::exists(folder.filePath("нет/задача.json")));
-        QVERIFY(!LoadProblemFile(folder.filePath("нет.json"), error));
-        QCOMPARE(QString::fromStdString(error), "Такого файла нет.");
-        QVERIFY(!LoadProblemFile(folder.path(), error));
-        QCOMPARE(QString::fromStdString(error), "Это папка, а не файл.");
-        QFile large(folder.filePath("large.json"));
-        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(MaxProblemFileBytes + 1));
-        large.close();
-        QVERIFY(!LoadProblemFile(large.fileName(), error));
-        QCOMPARE(QString::fromStdString(error), "Файл слишком большой: больше 1 МБ.");
+        QVERIFY(!SaveProblemFile(Bytes(folder.path()), FileOf(Default), error));
+        QCOMPARE(QString::fromStdString(error), "это папка");
+        if (getuid() != 0) {  // root writes anywhere
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(!SaveProblemFile(Bytes(folder.filePath("задача.json")), FileOf(Default), error));
+            QCOMPARE(QString::fromStdString(error), "нет прав на запись");
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+    }
+
+    // What is not a regular file is refused before it is opened: a FIFO
+    // with no writer would otherwise hang the reader.
+    void loadErrors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing"
+                                 << "Такого файла нет.";
+        QTest::newRow("folder") << "folder"
+                                << "Это папка, а не файл.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Это именованный канал (FIFO), а не обычный файл.";
+        QTest::newRow("socket") << "socket"
+                                << "Это сокет, а не обычный файл.";
+        QTest::newRow("device") << "device"
+                                << "Это устройство, а не обычный файл.";
+        QTest::newRow("symbolic link loop") << "loop"
+                                            << "Символические ссылки на пути к файлу замыкаются в петлю.";
+        QTest::newRow("name too long") << "long"
+                                       << "Имя файла слишком длинное.";
+        QTest::newRow("a file as a folder") << "not a folder"
+                                            << "Часть пути к файлу — не папка.";
+        QTest::newRow("larger than 1 MB") << "large"
+                                          << "Файл слишком большой: больше 1 МБ.";
+    }
+    void loadErrors()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const std::string path = Bytes(folder.filePath("задача.json"));
+        std::string name = path;
+        if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir("задача.json"));
+        if (kind == "fifo") QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+        if (kind == "socket") BindSocket(path);
+        if (kind == "device") name = "/dev/null";
+        if (kind == "loop") QCOMPARE(symlink(path.c_str(), path.c_str()), 0);
+        if (kind == "long") name = Bytes(folder.filePath(QString(300, 'x')));
+        if (kind == "not a folder" || kind == "large") {
+            QFile file(QFile::decodeName(path.c_str()));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kind == "large" ? MaxProblemFileBytes + 1 : 1));
+            if (kind == "not a folder") name = path + "/x.json";
+        }
+        std::string error;
+        QVERIFY(!LoadProblemFile(name, error));
+        QCOMPARE(QString::fromStdString(error), reason);
+    }
+
+    // A name that is not UTF-8 is the system's bytes, kept as they are.
+    void namesAreBytes()
+    {
+        QTemporaryDir folder;
+        const std::string path = Bytes(folder.path()) + "/\xE7\xE0\xE4\xE0\xF7\xE0.json";  // "задача" in CP1251
+        std::string error;
+        QVERIFY(SaveProblemFile(path, FileOf(Default), error));
+        const auto loaded = LoadProblemFile(path, error);
+        QVERIFY(loaded && *loaded == FileOf(Default));
+        QCOMPARE(unlink(path.c_str()), 0);  // a name that QTemporaryDir cannot remove
+    }
+
+    // Control characters and bytes that are no UTF-8 never reach a terminal.
+    void shownNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("папка/задача 1.json") << "папка/задача 1.json";
+        QTest::newRow("control characters") << QByteArray("a\x1b[2J\n\x7f.json") << "a\\x1b[2J\\x0a\\x7f.json";
+        QTest::newRow("a backslash") << QByteArray("a\\x41") << "a\\x5cx41";
+        QTest::newRow("CP1251") << QByteArray("\xE7\xE0.json") << "\\xe7\\xe0.json";
+        QTest::newRow("cut sequence, overlong, surrogate")
+            << QByteArray("\xD0 \xC0\xAF \xED\xA0\x80") << "\\xd0 \\xc0\\xaf \\xed\\xa0\\x80";
+    }
+    void shownNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(ShownName(name.toStdString())), shown);
     }
 
     // As typed: decimal texts, a plan's empty cells left as they are.

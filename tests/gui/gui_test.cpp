@@ -136,6 +136,18 @@ SeenBox AnswerBox(const std::function<void()>& action)
     return seen;
 }
 
+SeenBox AnswerReplacing(const std::function<void()>& action)
+{
+    SeenBox seen;
+    BoxWatcher watcher([&](QMessageBox* box) {
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return QTest::mouseClick(yes, Qt::LeftButton);
+        seen = Describe(box);
+        PressOk(box);
+    });
+    action();
+    return seen;
+}
+
 SeenDialog AnswerFileDialog(const QString& path, const std::function<void()>& action, const QString& browse,
                             const QString& filter)
 {

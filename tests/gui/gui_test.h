@@ -65,6 +65,11 @@ private:
 // the box showed; the caption stays empty when no box opened.
 SeenBox AnswerBox(const std::function<void()>& action);
 
+// Runs `action`, which saves over a file: says yes when the file dialog asks
+// whether to replace it, presses OK on any other box and returns what that
+// showed, as AnswerBox.
+SeenBox AnswerReplacing(const std::function<void()>& action);
+
 // Right-clicks `widget` and, from inside the menu that opens, returns its
 // items ("!" before a disabled one, "" for a separator) and picks `choose`
 // unless it is empty. The menu never stays open: a missing or disabled item,

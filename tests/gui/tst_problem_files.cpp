@@ -11,6 +11,7 @@
 #include "button.h"
 #include "calculate.h"
 #include "edit.h"
+#include "file_size_limit.h"
 #include "known_problems.h"
 #include "label.h"
 #include "problem_file.h"
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +168,17 @@ private slots:
         QCOMPARE(Everything(), before);
     }
 
+    // A FIFO would freeze the window in open() waiting for a writer.
+    void openRefusesWhatIsNoRegularFile()
+    {
+        const QString path = folder_->filePath("fifo.json");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QStringList before = Everything();
+        const SeenBox box = AnswerBox([&] { AnswerFileDialog(path, [] { PressCtrl(Qt::Key_O); }); });
+        QCOMPARE(box.text, "Файл «fifo.json» не открыт.\nЭто именованный канал (FIFO), а не обычный файл.");
+        QCOMPARE(Everything(), before);
+    }
+
     // Window -> file -> transport-solve: the same problem and the same answer.
     void savedProblemIsSolvedOnTheCommandLine()
     {
@@ -194,6 +208,25 @@ private slots:
             for (const QJsonValue amount : row.toArray())
                 saved << (amount.toInt() ? QString::number(amount.toInt()) : "");
         QCOMPARE(saved, plan);
+    }
+
+    // A save that cannot be written whole, over a file that was there: the
+    // box says why and the old file is as it was, neither emptied nor
+    // written in place.
+    void failedSaveKeepsTheOldFile()
+    {
+        const QString path = folder_->filePath("задача.json");
+        Write(path, DefaultFile);
+        SetProblem(LongData);
+        SeenBox box;
+        {
+            const FileSizeLimit full(DefaultFile.size() / 2);
+            box = AnswerReplacing([&] { AnswerFileDialog(path, [] { PressCtrl(Qt::Key_S); }); });
+        }
+        QCOMPARE(box.caption, "Ошибка!!!");
+        QCOMPARE(box.text, "Файл «задача.json» не сохранён.\nПричина: файл больше, чем здесь разрешено.");
+        QCOMPARE(Read(path), DefaultFile);
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"задача.json"});
     }
 
     // Calculate's check of boxes 1..19 first, then the shipment boxes; no

@@ -6,6 +6,7 @@
 #include "gui_test.h"
 
 #include "calculate.h"
+#include "file_size_limit.h"
 #include "known_problems.h"
 #include "plan_check.h"
 #include "report_output.h"
@@ -20,6 +21,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -121,9 +124,12 @@ private slots:
         QTest::newRow("text by the menu") << "Текст (*.txt)"
                                           << "report"
                                           << "report.txt" << true;
-        QTest::newRow("the type decides, not the name") << "Текст (*.txt)"
-                                                        << "report.html"
-                                                        << "report.html" << false;
+        QTest::newRow("the extension typed decides, not the type") << "Текст (*.txt)"
+                                                                   << "report.html"
+                                                                   << "report.html" << false;
+        QTest::newRow("text typed, PDF chosen") << "PDF (*.pdf)"
+                                                << "r.txt"
+                                                << "r.txt" << true;
     }
 
     // What the file holds is the report as the window shows it.
@@ -151,9 +157,9 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
 
         const QByteArray bytes = Read(folder.filePath(saved));
-        if (type.startsWith("Текст")) {
+        if (saved.endsWith(".txt")) {
             QCOMPARE(QString::fromUtf8(bytes), "Ход решения\n\n" + shown.join('\n') + '\n');
-        } else if (type.startsWith("HTML")) {
+        } else if (saved.endsWith(".html")) {
             QVERIFY(bytes.startsWith("<!DOCTYPE html>"));
             QVERIFY(bytes.contains("<h1>Ход решения</h1>\n<h2>Условие задачи</h2>\n<pre>" +
                                    shown.mid(1, 5).join('\n').toUtf8() + "</pre>"));
@@ -175,6 +181,52 @@ private slots:
             AnswerBox([this] { AnswerFileDialog("/proc/report.txt", [this] { PressCtrl(*window_, Qt::Key_S); }); });
         QCOMPARE(box.caption, "Ошибка!!!");
         QVERIFY2(box.text.startsWith("Файл «report.txt» не сохранён.\n"), qPrintable(box.text));
+    }
+
+    // A file that cannot be written whole stays as it was, and the box says
+    // why; a PDF is made under a progress dialog whose "Отмена" writes nothing.
+    void oldFileStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cannot be written whole")
+            << "report.txt" << false << "Файл «report.txt» не сохранён.\nПричина: файл больше, чем здесь разрешено.";
+        QTest::newRow("PDF cancelled") << "report.pdf" << true << "";
+    }
+    void oldFileStays()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cancel);
+        QFETCH(QString, message);
+        window_->ShowReport(Report(LongData));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QString label, button;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || !cancel || !label.isEmpty()) return;
+            label = progress->labelText();
+            button = progress->findChild<QPushButton*>()->text();
+            progress->cancel();
+        });
+        poll.start(1);
+        SeenBox box;
+        {
+            const FileSizeLimit full(cancel ? RLIM_INFINITY : 100);
+            box = AnswerReplacing([&] { AnswerFileDialog(path, [this] { PressCtrl(*window_, Qt::Key_S); }); });
+        }
+        QCOMPARE(box.text, message);
+        if (cancel) {
+            QCOMPARE(label, "Сохраняется «report.pdf»…");
+            QCOMPARE(button, "Отмена");
+        }
+        QCOMPARE(Read(path), "old");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // Ctrl+P and the menu open Qt's print dialog; cancelled, nothing prints.
@@ -221,7 +273,7 @@ private slots:
         }
     }
 
-    // A plan's check is saved under the window's title for it.
+    // A plan's check is saved under the window's title for it, which is its heading.
     void savesACheck()
     {
         const PlanCheck check = CheckPlan(ProblemFromNumbers(DefaultData), {});
@@ -231,7 +283,10 @@ private slots:
         const SeenDialog seen = AnswerFileDialog(
             folder.filePath("check"), [this] { PressCtrl(*window_, Qt::Key_S); }, {}, "Текст (*.txt)");
         QCOMPARE(seen.title, "Сохранить «Проверка плана»");
-        QCOMPARE(QString::fromUtf8(Read(folder.filePath("check.txt"))), "Проверка плана\n\n" + shown.join('\n') + '\n');
+        // Its heading once, though the window shows it as the first line too.
+        QStringList body = shown;
+        QVERIFY(body.removeAll("Проверка плана") > 0);
+        QCOMPARE(QString::fromUtf8(Read(folder.filePath("check.txt"))), "Проверка плана\n\n" + body.join('\n') + '\n');
     }
 
 private:

@@ -1,6 +1,8 @@
 // transport-sheet as a teacher runs it: the two files it writes, the same
 // bytes for the same arguments, the PDF's text, the JSON beside
-// transport-solve's, and what it refuses.
+// transport-solve's, what it refuses, and its files whole or not at all.
+#include "file_size_limit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -19,16 +24,15 @@ struct Run {
     QString out, err;
 };
 
-// The program in `folder`, with no display and no platform named: it must
-// find its own way to the PDF writer.
+// The program in `folder`, with no display, no platform named and no
+// XDG_RUNTIME_DIR: it must find its own way to the PDF writer, and keep
+// quiet about what Qt misses.
 Run RunProgram(const QString& program, const QStringList& arguments, const QString& folder)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("XDG_RUNTIME_DIR", folder);
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
@@ -111,7 +115,9 @@ private slots:
         QFETCH(QString, extension);
         QTemporaryDir first, second, other;
         const QStringList arguments{"--count", "6", "--filter", "several-optima", "--format", format};
-        QCOMPARE(Sheet(arguments, first.path()).code, 0);
+        const Run run = Sheet(arguments, first.path());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, "");  // nothing, unless something failed
         QCOMPARE(Sheet(arguments, second.path()).code, 0);
         QCOMPARE(Sheet(arguments + QStringList{"--seed", "2"}, other.path()).code, 0);
         const QStringList files{"variants-key." + extension, "variants-sheet." + extension};
@@ -300,12 +306,142 @@ private slots:
         QCOMPARE(Files(folder.path()), QStringList());
     }
 
+    // A folder that is missing is made; a folder holds the default names.
+    void outputFolders_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("missing folders") << "week3/a/variants"
+                                         << "week3/a/variants";
+        QTest::newRow("a folder") << "week3/"
+                                  << "week3/variants";
+        QTest::newRow("a folder that is there") << "."
+                                                << "./variants";
+    }
+    void outputFolders()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        const Run run = Sheet({"--count", "2", "--format", "text", "--output", output}, folder.path());
+        QCOMPARE(run.code, 0);
+        for (const char* file : {"-sheet.txt", "-key.txt"})
+            QVERIFY2(QFile::exists(folder.filePath(written + file)), file);
+    }
+
     void failedWrite()
     {
         QTemporaryDir folder;
-        const Run run = Sheet({"--format", "text", "--output", "missing/v"}, folder.path());
+        QFile blocked(folder.filePath("blocked"));
+        QVERIFY(blocked.open(QIODevice::WriteOnly));
+        const Run run = Sheet({"--format", "text", "--output", "blocked/v"}, folder.path());
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.startsWith("transport-sheet: не удалось записать missing/v-sheet.txt: "), qPrintable(run.err));
+        QCOMPARE(run.err, "transport-sheet: не удалось записать blocked/v-sheet.txt: часть пути — не папка\n");
+    }
+
+    // When the key cannot be written whole, the old sheet and key stay as
+    // they were: both files or neither.
+    void bothFilesOrNeither_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a key too large") << "limit"
+                                         << "файл больше, чем здесь разрешено";
+        QTest::newRow("a full disk") << "full"
+                                     << "нет места на диске";
+        QTest::newRow("a folder as the key") << "folder"
+                                             << "это папка";
+    }
+    void bothFilesOrNeither()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QTemporaryDir scratch, folder;
+        const QStringList arguments{"--count", "300", "--format", "text"};
+        QCOMPARE(Sheet(arguments, scratch.path()).code, 0);
+        const qint64 sheetSize = QFileInfo(scratch.filePath("variants-sheet.txt")).size();
+        QVERIFY(QFileInfo(scratch.filePath("variants-key.txt")).size() > 2 * sheetSize);
+        if (how == "full") {
+            const QString size = QString("size=%1").arg(2 * sheetSize);
+            if (mount("tmpfs", QFile::encodeName(folder.path()), "tmpfs", 0, size.toLatin1()) != 0)
+                QSKIP("no tmpfs of our own to fill: not root here");
+        }
+        const QString sheet = folder.filePath("variants-sheet.txt"), key = folder.filePath("variants-key.txt");
+        for (const QString& path : {sheet, key}) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        }
+        if (how == "folder") QVERIFY(QFile::remove(key) && QDir(folder.path()).mkdir("variants-key.txt"));
+        Run run;
+        {
+            const FileSizeLimit limit(how == "limit" ? sheetSize : RLIM_INFINITY);
+            run = Sheet(arguments, folder.path());
+        }
+        const QString written = Read(sheet),
+                      entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ');
+        if (how == "full") umount(QFile::encodeName(folder.path()));
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.err, "transport-sheet: не удалось записать variants-key.txt: " + reason + "\n");
+        QCOMPARE(written, "old");
+        QCOMPARE(entries, ". .. variants-key.txt variants-sheet.txt");
+    }
+
+    // Names are the system's bytes: a name that is not UTF-8 is written as
+    // given and echoed with its bytes escaped, as a control character is.
+    void namesAsBytes()
+    {
+        QTemporaryDir folder;
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        const QString run =
+            "\"$0\" --count 1 --format text --output \"$(printf '\\347\\340')\" && "
+            "touch \"$(printf 'a\\033b')\" && \"$0\" --format text --output \"$(printf 'a\\033b/\\347')\"";
+        shell.start("sh", {"-c", run, TRANSPORT_SHEET});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+                 "transport-sheet: не удалось записать a\\x1bb/\\xe7-sheet.txt: часть пути — не папка\n");
+        for (const char* name : {"\xE7\xE0-sheet.txt", "\xE7\xE0-key.txt"}) {
+            QCOMPARE(access(name, F_OK), -1);  // not in the working folder of the test
+            const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+            QCOMPARE(access(path.constData(), F_OK), 0);
+            unlink(path.constData());  // a name that QTemporaryDir cannot remove
+        }
+    }
+
+    // On a terminal the pages of a PDF are counted on standard error.
+    void progressOnATerminal()
+    {
+        if (QStandardPaths::findExecutable("script").isEmpty()) QSKIP("script (bsdutils) is missing");
+        QTemporaryDir folder;
+        const Run run =
+            RunProgram("script", {"-qec", QString(TRANSPORT_SHEET) + " --count 3", "/dev/null"}, folder.path());
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("\rtransport-sheet: variants-sheet.pdf, страница 3 из 3\r\n"), qPrintable(run.out));
+    }
+
+    // Standard output that cannot be written: one line and exit code 5, as
+    // transport-solve answers.
+    void outputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("--help to a full disk") << "\"$0\" --help >/dev/full"
+                                               << "нет места на диске";
+        QTest::newRow("--version to a closed output") << "\"$0\" --version >&-"
+                                                      << "стандартный вывод закрыт";
+    }
+    void outputThatCannotBeWritten()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
+        QProcess shell;
+        shell.start("sh", {"-c", script, TRANSPORT_SHEET});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 5);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+                 "transport-sheet: не удалось записать результат: " + reason + "\n");
     }
 
     // Every option and filter, in lines of 80 characters at most.
