@@ -12,8 +12,7 @@ namespace {
 QString CycleText(const Cycle& cycle)
 {
     QStringList cells;
-    for (const SignedCell& c : cycle.cells)
-        cells << QString::fromStdString((c.sign > 0 ? "+" : "-") + c.cell.Name());
+    for (const SignedCell& c : cycle.cells) cells << QString::fromStdString((c.sign > 0 ? "+" : "-") + c.cell.Name());
     return cells.join(' ');
 }
 
@@ -113,8 +112,7 @@ private slots:
         const QList<int> staircase{1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4};
         QTest::newRow("four cells") << 3 << 4 << staircase << 2 << 1 << "+A2B1 -A1B1 +A1B2 -A2B2";
         QTest::newRow("six cells") << 3 << 4 << staircase << 3 << 1 << "+A3B1 -A1B1 +A1B2 -A2B2 +A2B3 -A3B3";
-        QTest::newRow("upward") << 3 << 4 << staircase << 1 << 4
-                                << "+A1B4 -A3B4 +A3B3 -A2B3 +A2B2 -A1B2";
+        QTest::newRow("upward") << 3 << 4 << staircase << 1 << 4 << "+A1B4 -A3B4 +A3B3 -A2B3 +A2B2 -A1B2";
         const QList<int> snake{1, 1, 2, 1, 2, 2, 3, 2, 3, 3};
         QTest::newRow("snake") << 3 << 3 << snake << 1 << 3 << "+A1B3 -A3B3 +A3B2 -A2B2 +A2B1 -A1B1";
     }
