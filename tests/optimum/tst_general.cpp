@@ -125,9 +125,12 @@ std::vector<Allocation> TextbookVogel(const Problem& p)
 std::vector<Allocation> TextbookStart(const Problem& p, StartMethod method)
 {
     switch (method) {
-    case StartMethod::NorthWest: return TextbookNorthWest(p);
-    case StartMethod::LeastCost: return TextbookLeastCost(p);
-    case StartMethod::Vogel: return TextbookVogel(p);
+    case StartMethod::NorthWest:
+        return TextbookNorthWest(p);
+    case StartMethod::LeastCost:
+        return TextbookLeastCost(p);
+    case StartMethod::Vogel:
+        return TextbookVogel(p);
     }
     return {};
 }
@@ -260,8 +263,7 @@ QString PivotFault(const Problem& p, TextbookTable& table, const Pivot& pivot)
     const int64_t theta = thetaOf(cycle);
     std::optional<Cell> leaving;
     for (const SignedCell& c : cycle)
-        if (c.sign < 0 && table.plan(c.cell) == theta && (!leaving || (byBland && c.cell < *leaving)))
-            leaving = c.cell;
+        if (c.sign < 0 && table.plan(c.cell) == theta && (!leaving || (byBland && c.cell < *leaving))) leaving = c.cell;
     if (pivot.byBland != byBland) return "Bland's rule taken wrongly";
     if (pivot.cycle.cells != cycle) return "cycle of " + Name(entering) + " differs";
     if (pivot.theta != theta) return "theta differs";
@@ -312,8 +314,7 @@ std::optional<Plan> TreePlan(const Problem& p, const std::set<Cell>& tree)
         bool peeled = false;
         for (const Cell c : left) {
             const auto inRow = std::count_if(left.begin(), left.end(), [&](Cell o) { return o.row == c.row; });
-            const auto inColumn =
-                std::count_if(left.begin(), left.end(), [&](Cell o) { return o.column == c.column; });
+            const auto inColumn = std::count_if(left.begin(), left.end(), [&](Cell o) { return o.column == c.column; });
             if (inRow != 1 && inColumn != 1) continue;
             const int64_t x = inRow == 1 ? stock[std::size_t(c.row - 1)] : need[std::size_t(c.column - 1)];
             if (x < 0) return std::nullopt;
@@ -373,8 +374,8 @@ QString OptimumFault(const Problem& p, const PotentialsRun& run)
     if (!brute) return {};
     if (!(brute->first == run.last.cost)) return "cost differs from the least basic plan's";
     if (run.unique != (brute->second.size() == 1)) return "uniqueness differs from the basic plans'";
-    if (run.alternative && std::find(brute->second.begin(), brute->second.end(), *run.alternative) ==
-                               brute->second.end())
+    if (run.alternative &&
+        std::find(brute->second.begin(), brute->second.end(), *run.alternative) == brute->second.end())
         return "alternative is not a basic plan";
     return {};
 }
