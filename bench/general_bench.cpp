@@ -57,9 +57,12 @@ double Milliseconds(Call call)
 const char* MethodName(StartMethod method)
 {
     switch (method) {
-    case StartMethod::NorthWest: return "northwest";
-    case StartMethod::LeastCost: return "least-cost";
-    case StartMethod::Vogel: return "vogel";
+    case StartMethod::NorthWest:
+        return "northwest";
+    case StartMethod::LeastCost:
+        return "least-cost";
+    case StartMethod::Vogel:
+        return "vogel";
     }
     return "";
 }
@@ -73,11 +76,12 @@ bool BenchSize(int size, int problems)
         for (int m = 0; m < 3; ++m) {
             std::optional<PotentialsRun> run;
             std::optional<BestPlan> best;
-            potentialsMs[m] += Milliseconds([&] { run = SolveByPotentials(problem, BuildStart(problem, methods[m]).plan); });
+            potentialsMs[m] +=
+                Milliseconds([&] { run = SolveByPotentials(problem, BuildStart(problem, methods[m]).plan); });
             lemonMs[m] += Milliseconds([&] { best = FindBestPlan(problem); });
             if (!(run->last.cost == Value(best->cost))) {
-                std::fprintf(stderr, "transport-general-bench: %dx%d problem %d from %s: %s, LEMON %lld\n", size,
-                             size, k + 1, MethodName(methods[m]), run->last.cost.Text().c_str(),
+                std::fprintf(stderr, "transport-general-bench: %dx%d problem %d from %s: %s, LEMON %lld\n", size, size,
+                             k + 1, MethodName(methods[m]), run->last.cost.Text().c_str(),
                              static_cast<long long>(best->cost));
                 return false;
             }

@@ -141,7 +141,8 @@ public:
                 anyClosed_ = anyClosed_ || problem.costs(i, j).HasM();
                 narrowCosts_.push_back(int32_t(cost));
             }
-        FindPotentials();
+        tree_.Potentials(problem_, u_, v_);
+        Narrow();
     }
 
     BasicTable Table() const { return {plan_, plan_.Cost(problem_), tree_.Cells(), u_, v_}; }
@@ -196,8 +197,8 @@ public:
     void Make(Pivot& pivot, Value& cost)
     {
         pivot.cycle.Shift(plan_, pivot.theta);
-        tree_.Exchange(pivot.Entering(), pivot.leaving);
-        FindPotentials();
+        tree_.Exchange(pivot.Entering(), pivot.leaving, problem_, u_, v_);
+        Narrow();
         cost += pivot.delta * pivot.theta;
         pivot.cost = cost;
     }
@@ -228,27 +229,22 @@ public:
     }
 
 private:
-    void FindPotentials()
-    {
-        tree_.Potentials(problem_, u_, v_);
-        narrow_ = !anyClosed_ && Narrow();
-        if (!narrow_) return;
-        narrowU_.clear();
-        narrowV_.clear();
-        for (const Value& u : u_) narrowU_.push_back(int32_t(u.c));
-        for (const Value& v : v_) narrowV_.push_back(int32_t(v.c));
-    }
-
-    // Every cij − vj and its estimate fit 32 bits, as they do within the
-    // limits: the scan then runs several cells at a time.
-    bool Narrow() const
+    // Keeps the potentials in 32 bits when no route is closed and every
+    // cij − vj and estimate fits them, as they do within the limits: the scan
+    // then runs several cells at a time.
+    void Narrow()
     {
         auto largest = [](const std::vector<Value>& values) {
             int64_t most = 0;
             for (const Value& x : values) most = std::max(most, x.c < 0 ? -x.c : x.c);
             return most;
         };
-        return largestCost_ + largest(u_) + largest(v_) <= INT32_MAX;
+        narrow_ = !anyClosed_ && largestCost_ + largest(u_) + largest(v_) <= INT32_MAX;
+        if (!narrow_) return;
+        narrowU_.clear();
+        narrowV_.clear();
+        for (const Value& u : u_) narrowU_.push_back(int32_t(u.c));
+        for (const Value& v : v_) narrowV_.push_back(int32_t(v.c));
     }
 
     // Entering() on plain numbers: the least of each row's estimates, then
