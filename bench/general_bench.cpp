@@ -54,19 +54,6 @@ double Milliseconds(Call call)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-const char* MethodName(StartMethod method)
-{
-    switch (method) {
-    case StartMethod::NorthWest:
-        return "northwest";
-    case StartMethod::LeastCost:
-        return "least-cost";
-    case StartMethod::Vogel:
-        return "vogel";
-    }
-    return "";
-}
-
 bool BenchSize(int size, int problems)
 {
     const StartMethod methods[] = {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel};
@@ -81,15 +68,16 @@ bool BenchSize(int size, int problems)
             lemonMs[m] += Milliseconds([&] { best = FindBestPlan(problem); });
             if (!(run->last.cost == Value(best->cost))) {
                 std::fprintf(stderr, "transport-general-bench: %dx%d problem %d from %s: %s, LEMON %lld\n", size, size,
-                             k + 1, MethodName(methods[m]), run->last.cost.Text().c_str(),
+                             k + 1, StartMethodName(methods[m]), run->last.cost.Text().c_str(),
                              static_cast<long long>(best->cost));
                 return false;
             }
         }
     }
     for (int m = 0; m < 3; ++m)
-        std::printf("%dx%d %s: potentials %.3f ms, LEMON %.3f ms, ratio %.1f\n", size, size, MethodName(methods[m]),
-                    potentialsMs[m] / problems, lemonMs[m] / problems, potentialsMs[m] / lemonMs[m]);
+        std::printf("%dx%d %s: potentials %.3f ms, LEMON %.3f ms, ratio %.1f\n", size, size,
+                    StartMethodName(methods[m]), potentialsMs[m] / problems, lemonMs[m] / problems,
+                    potentialsMs[m] / lemonMs[m]);
     std::fflush(stdout);
     return true;
 }

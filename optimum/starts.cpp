@@ -152,6 +152,26 @@ void Vogel(const Problem& problem, StartingPlan& start)
 
 }  // namespace
 
+const char* StartMethodName(StartMethod method)
+{
+    switch (method) {
+    case StartMethod::NorthWest:
+        return "northwest";
+    case StartMethod::LeastCost:
+        return "least-cost";
+    case StartMethod::Vogel:
+        return "vogel";
+    }
+    return "";
+}
+
+std::optional<StartMethod> StartMethodNamed(std::string_view name)
+{
+    for (const StartMethod method : {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel})
+        if (name == StartMethodName(method)) return method;
+    return std::nullopt;
+}
+
 StartingPlan BuildStart(const Problem& balanced, StartMethod method)
 {
     assert(balanced.IsBalanced());

@@ -496,6 +496,15 @@ private slots:
         QCOMPARE(FindBestPlan(problem)->cost, 743);
     }
 
+    void methodNames()
+    {
+        for (const StartMethod method : {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel})
+            QCOMPARE(StartMethodNamed(StartMethodName(method)), method);
+        QCOMPARE(StartMethodName(StartMethod::LeastCost), "least-cost");
+        QVERIFY(!StartMethodNamed("Vogel"));
+        QVERIFY(!StartMethodNamed(""));
+    }
+
     // Several hundred seeded problems of every shape from 1 × 1 to 12 × 12:
     // each start against the textbook's rounds, each step against the
     // textbook's, the optimum against LEMON and the basic plans.
