@@ -6,6 +6,7 @@
 #include "general_problems.h"
 #include "potentials.h"
 #include "random_problems.h"
+#include "solver.h"
 #include "starts.h"
 
 #include <QTest>
@@ -372,6 +373,7 @@ QString OptimumFault(const Problem& p, const PotentialsRun& run)
         if (!run.alternative->Feasible(p) || !(run.alternative->Cost(p) == run.last.cost))
             return "alternative is not optimal";
         if (*run.alternative == run.last.plan) return "alternative is the plan shown";
+        if (*run.OtherOptimum() == run.start) return "other optimum is the plan checked";
     }
     const auto brute = OptimalBasicPlans(p);
     if (!brute) return {};
@@ -581,8 +583,8 @@ private slots:
         QVERIFY(!SolveByPotentials(problem, Plan{Grid<int64_t>(2, 3)}));
     }
 
-    // On 3 × 4 problems from their northwest plan, every step as the seed's
-    // method of potentials makes it.
+    // On 3 × 4 problems the seed's northwest plan, and from it every step as
+    // the seed's method of potentials makes it.
     void sameAsSeedMethod_data()
     {
         QTest::addColumn<int>("lowCost");
@@ -603,6 +605,10 @@ private slots:
             const SeedProblem seed = random.Next();
             const Problem problem = FromSeed(seed);
             const Plan start = BuildStart(problem, StartMethod::NorthWest).plan;
+            LoadProblem(seed);
+            BuildNorthWestPlan();
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 4; ++j) QCOMPARE(State.Plan[i][j], start({i, j}));
             const PotentialsSolution old = SolveByPotentials(seed, ToSeed(start)).value();
             const PotentialsRun run = SolveByPotentials(problem, start).value();
             QCOMPARE(SeedDeparture(old, run), QString());
