@@ -48,7 +48,7 @@ double MedianMicroseconds(Call call)
 void Report(const Example& example)
 {
     const Solution method = Solve(example.numbers);
-    const Problem problem = ProblemFromNumbers(example.numbers);
+    const SeedProblem problem = ProblemFromNumbers(example.numbers);
 
     Verdict verdict;
     std::optional<PotentialsSolution> potentials;

@@ -78,7 +78,7 @@ double TimeCalculate(const Input& in)
 
 double TimeCheck(const Input& in)
 {
-    const Problem problem = ProblemFromNumbers(in);
+    const SeedProblem problem = ProblemFromNumbers(in);
     const PlanTable plan = Solve(in).plan;
     return MedianMicroseconds([&] { CheckPlan(problem, plan); });
 }

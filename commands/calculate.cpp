@@ -96,7 +96,7 @@ void ShowFinalPlan(CalculateForm& form)
 
 }  // namespace
 
-std::optional<Problem> ReadProblem(CalculateForm& form)
+std::optional<SeedProblem> ReadProblem(CalculateForm& form)
 {
     if (!ValidateBoxes(form)) return std::nullopt;
     ReadBoxes(form);
@@ -113,7 +113,7 @@ std::optional<Problem> ReadProblem(CalculateForm& form)
 
 void Calculate(CalculateForm& form)
 {
-    const std::optional<Problem> problem = ReadProblem(form);
+    const std::optional<SeedProblem> problem = ReadProblem(form);
     if (!problem) return;
     auto report = std::make_shared<CalculationReport>();
     report->problem = *problem;

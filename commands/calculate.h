@@ -73,4 +73,4 @@ void Calculate(CalculateForm& form);
 // Calculate's checks of boxes 1..19 and of the problem that they hold: shows
 // the first fault's message and returns nullopt, or returns the problem,
 // which State's Cost, Supply and Demand then hold, its total in DemandTotal.
-std::optional<Problem> ReadProblem(CalculateForm& form);
+std::optional<SeedProblem> ReadProblem(CalculateForm& form);

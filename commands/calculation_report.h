@@ -13,7 +13,7 @@
 // potentials from that plan: the proof that it is optimal, or the steps to
 // the optimum.
 struct CalculationReport {
-    Problem problem;
+    SeedProblem problem;
     int64_t total = 0;
     SolutionRecord record;
     Verdict verdict;

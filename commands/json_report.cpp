@@ -195,7 +195,7 @@ std::string Reasons(const Verdict& verdict)
 
 }  // namespace
 
-std::string JsonProblem(const Problem& problem)
+std::string JsonProblem(const SeedProblem& problem)
 {
     return "{\"costs\": " + Rows(problem.Cost) + ", \"stocks\": " + List(problem.Supply) +
            ", \"needs\": " + List(problem.Demand) + "}";

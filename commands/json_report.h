@@ -5,10 +5,10 @@
 struct CalculationReport;
 struct PlanCheck;
 struct PotentialsSolution;
-struct Problem;
+struct SeedProblem;
 
 // {"costs": [[c11, … c14], … [c31, … c34]], "stocks": [s1, s2, s3], "needs": [n1, … n4]}
-std::string JsonProblem(const Problem& problem);
+std::string JsonProblem(const SeedProblem& problem);
 
 // The report as one JSON object, its fields as transport-solve --help lists
 // them; every number an exact integer.

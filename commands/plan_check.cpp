@@ -63,7 +63,7 @@ void FindMatch(PlanCheck& check, const SolutionRecord& record)
 
 }  // namespace
 
-PlanCheck CheckPlan(const Problem& problem, const PlanTable& plan)
+PlanCheck CheckPlan(const SeedProblem& problem, const PlanTable& plan)
 {
     PlanCheck check;
     check.problem = problem;
@@ -89,7 +89,7 @@ PlanCheck CheckPlan(const Problem& problem, const PlanTable& plan)
 std::optional<PlanCheck> CheckPlanInBoxes(CalculateForm& form)
 {
     const KeptState kept;
-    const std::optional<Problem> problem = ReadProblem(form);
+    const std::optional<SeedProblem> problem = ReadProblem(form);
     if (!problem) return std::nullopt;
     const std::optional<PlanTable> plan = ReadShipments(form);
     if (!plan) return std::nullopt;

@@ -15,7 +15,7 @@
 // degenerate, which of the improvement method's plans it is, and for a
 // feasible plan the method of potentials from it to the optimum.
 struct PlanCheck {
-    Problem problem;
+    SeedProblem problem;
     int64_t total = 0;  // the common total of the stocks and needs
     PlanTable plan;
     // What each supplier ships and each consumer receives, 1-based.
@@ -55,7 +55,7 @@ struct PlanCheck {
 
 // Checks any plan, negative amounts included, for a problem that Calculate
 // accepts: a balanced one with non-negative stocks and needs.
-PlanCheck CheckPlan(const Problem& problem, const PlanTable& plan);
+PlanCheck CheckPlan(const SeedProblem& problem, const PlanTable& plan);
 
 // The command "Проверить план": reads boxes 1..19 exactly as Calculate does,
 // then the shipment boxes as ReadShipments does (box_names.h). On the first

@@ -82,7 +82,7 @@ void TableLayout::Fit(const Table& cells)
         for (int j = 1; j <= 4; ++j) Widen(number, cells[i][j]);
 }
 
-TableLayout ProblemLayout(const Problem& problem, int64_t total)
+TableLayout ProblemLayout(const SeedProblem& problem, int64_t total)
 {
     TableLayout layout;
     layout.Fit(problem.Cost);
@@ -92,7 +92,7 @@ TableLayout ProblemLayout(const Problem& problem, int64_t total)
     return layout;
 }
 
-TableMargins ProblemMargins(const Problem& problem, int64_t total)
+TableMargins ProblemMargins(const SeedProblem& problem, int64_t total)
 {
     TableMargins margins{StocksHeading, {}, NeedsHeading, {}, IntToStr(total)};
     for (int i = 1; i <= 3; ++i) margins.rows[i - 1] = IntToStr(problem.Supply[i]);

@@ -57,7 +57,7 @@ struct TableLayout {
 };
 
 // The widths that the problem's own table needs.
-TableLayout ProblemLayout(const Problem& problem, int64_t total);
+TableLayout ProblemLayout(const SeedProblem& problem, int64_t total);
 
 // What a table shows around its 3 × 4 cells: the right column's heading and
 // its value in each row, the bottom row's label and its value in each column,
@@ -71,7 +71,7 @@ struct TableMargins {
 };
 
 // The stocks on the right, the needs at the bottom and their total in the corner.
-TableMargins ProblemMargins(const Problem& problem, int64_t total);
+TableMargins ProblemMargins(const SeedProblem& problem, int64_t total);
 
 // A table laid out as the form is: a header of the consumers and the right
 // column's heading, one row per supplier, and the bottom row. `cell` gives

@@ -293,7 +293,7 @@ CopyPart CostPart(const char* text, int64_t cost)
 // plan that is not optimal also an optimal plan and the least cost.
 std::vector<CopyPart> ResultParts(const CalculationReport& report)
 {
-    const Problem& p = report.problem;
+    const SeedProblem& p = report.problem;
     CopyPart problem{{ConsumersRow("Стоимости")}};
     problem.rows.front().push_back(StocksHeading);
     for (int i = 1; i <= 3; ++i) {

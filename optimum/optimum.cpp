@@ -23,7 +23,7 @@ struct ForcedCell {
 // from its supplier to its consumer priced at the unit cost, with a lower
 // bound of 1 on the forced cell's arc.
 
-std::optional<Optimum> Solve(const Problem& problem, const CellSet& cells, ForcedCell forced)
+std::optional<Optimum> Solve(const SeedProblem& problem, const CellSet& cells, ForcedCell forced)
 {
     using Graph = lemon::SmartDigraph;
     Graph graph;
@@ -62,17 +62,17 @@ std::optional<Optimum> Solve(const Problem& problem, const CellSet& cells, Force
 
 }  // namespace
 
-std::optional<Optimum> FindOptimum(const Problem& problem, const CellSet& cells)
+std::optional<Optimum> FindOptimum(const SeedProblem& problem, const CellSet& cells)
 {
     return Solve(problem, cells, {});
 }
 
-std::optional<Optimum> FindOptimumUsing(const Problem& problem, int row, int column)
+std::optional<Optimum> FindOptimumUsing(const SeedProblem& problem, int row, int column)
 {
     return Solve(problem, CellSet::All(), {row, column});
 }
 
-Optimum FindOptimum(const Problem& problem)
+Optimum FindOptimum(const SeedProblem& problem)
 {
     // A balanced problem is always feasible over all twelve cells.
     return FindOptimum(problem, CellSet::All()).value();

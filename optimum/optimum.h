@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <optional>
 
-// A plan of least delivery cost. Tables are 1-based like Problem's (index 0
+// A plan of least delivery cost. Tables are 1-based like SeedProblem's (index 0
 // unused); the cost is exact.
 struct Optimum {
     int64_t cost = 0;
     int16_t plan[4][5] = {};
 };
 
-// Cells that a plan may use, 1-based like Problem's tables.
+// Cells that a plan may use, 1-based like SeedProblem's tables.
 struct CellSet {
     bool contains[4][5] = {};
 
@@ -21,10 +21,10 @@ struct CellSet {
 
 // The least delivery cost of a balanced problem with non-negative stocks and
 // needs, and one plan that reaches it.
-Optimum FindOptimum(const Problem& problem);
+Optimum FindOptimum(const SeedProblem& problem);
 // The same with shipments only on the given cells; nullopt when those cells
 // cannot carry every stock to the needs.
-std::optional<Optimum> FindOptimum(const Problem& problem, const CellSet& cells);
+std::optional<Optimum> FindOptimum(const SeedProblem& problem, const CellSet& cells);
 // The least cost over all cells when cell (row, column) must carry at least
 // one unit; nullopt when it cannot, its stock or its need being 0.
-std::optional<Optimum> FindOptimumUsing(const Problem& problem, int row, int column);
+std::optional<Optimum> FindOptimumUsing(const SeedProblem& problem, int row, int column);

@@ -37,7 +37,7 @@ bool RowOrderBefore(PlanCell a, PlanCell b)
     return a.Row != b.Row ? a.Row < b.Row : a.Column < b.Column;
 }
 
-bool Feasible(const Problem& problem, const PlanTable& plan)
+bool Feasible(const SeedProblem& problem, const PlanTable& plan)
 {
     for (int i = 1; i <= 3; ++i) {
         int64_t row = 0;
@@ -88,7 +88,7 @@ void MoveAlong(const CyclePath& path, int16_t theta, PlanTable& plan)
 // when the occupied cells close no path. Each direction of a path is met from
 // each of its plus cells, so the best is never dearer than its reverse, and it
 // is first met from its first plus cell in row order.
-std::optional<CycleShift> CheapestOccupiedCycle(const Problem& problem, const PlanTable& plan)
+std::optional<CycleShift> CheapestOccupiedCycle(const SeedProblem& problem, const PlanTable& plan)
 {
     std::optional<CycleShift> best;
     for (int a = 1; a <= 3; ++a)
@@ -106,7 +106,7 @@ std::optional<CycleShift> CheapestOccupiedCycle(const Problem& problem, const Pl
     return best;
 }
 
-std::vector<CycleShift> MakeBasic(const Problem& problem, PlanTable& plan)
+std::vector<CycleShift> MakeBasic(const SeedProblem& problem, PlanTable& plan)
 {
     std::vector<CycleShift> shifts;
     while (std::optional<CycleShift> shift = CheapestOccupiedCycle(problem, plan)) {
@@ -122,7 +122,7 @@ std::vector<CycleShift> MakeBasic(const Problem& problem, PlanTable& plan)
 
 // u1 = 0, and along the basis ui + vj = cij fixes one more potential at each
 // basic cell that meets a known one.
-void FindPotentials(const Problem& problem, PotentialsTable& table)
+void FindPotentials(const SeedProblem& problem, PotentialsTable& table)
 {
     bool knownU[4] = {false, true, false, false}, knownV[5] = {};
     for (int known = 1; known < 7;)
@@ -138,7 +138,7 @@ void FindPotentials(const Problem& problem, PotentialsTable& table)
             }
 }
 
-PotentialsTable MakeTable(const Problem& problem, const PlanTable& plan, const bool (&basic)[4][5])
+PotentialsTable MakeTable(const SeedProblem& problem, const PlanTable& plan, const bool (&basic)[4][5])
 {
     PotentialsTable table;
     table.Plan = plan;
@@ -153,7 +153,7 @@ PotentialsTable MakeTable(const Problem& problem, const PlanTable& plan, const b
 
 // The occupied cells, then the free cells of least cost (ties in row order)
 // that join two parts, until all suppliers and consumers are linked.
-PotentialsTable TableOfBasicPlan(const Problem& problem, const PlanTable& plan)
+PotentialsTable TableOfBasicPlan(const SeedProblem& problem, const PlanTable& plan)
 {
     bool basic[4][5] = {};
     Parts parts;
@@ -172,7 +172,7 @@ PotentialsTable TableOfBasicPlan(const Problem& problem, const PlanTable& plan)
 }
 
 // The one closed path that the entering cell makes with the basic cells.
-CyclePath BasisCycle(const Problem& problem, const PotentialsTable& table, PlanCell entering)
+CyclePath BasisCycle(const SeedProblem& problem, const PotentialsTable& table, PlanCell entering)
 {
     std::optional<CyclePath> cycle;
     ForEachCyclePath(entering.Row, entering.Column, problem.Cost, [&](const CyclePath& path, int64_t) {
@@ -200,7 +200,7 @@ PlanCell EnteringCell(const PotentialsTable& table, bool byBland)
     return entering;
 }
 
-PotentialsStep StepFrom(const Problem& problem, const PotentialsTable& table, bool byBland)
+PotentialsStep StepFrom(const SeedProblem& problem, const PotentialsTable& table, bool byBland)
 {
     PotentialsStep step;
     const PlanCell entering = EnteringCell(table, byBland);
@@ -227,7 +227,7 @@ PotentialsStep StepFrom(const Problem& problem, const PotentialsTable& table, bo
 // cell of estimate 0, and as the optima form a polytope with integral corners,
 // one of them ships at least a unit there: the optimum is unique exactly when
 // no such cell can carry a unit at the least cost.
-void DecideUniqueness(const Problem& problem, PotentialsSolution& solution)
+void DecideUniqueness(const SeedProblem& problem, PotentialsSolution& solution)
 {
     const PotentialsTable& last = solution.Last();
     for (int i = 1; i <= 3; ++i)
@@ -271,7 +271,7 @@ std::optional<PlanTable> PotentialsSolution::OtherOptimum() const
     return Last().Plan;
 }
 
-std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, const PlanTable& plan)
+std::optional<PotentialsSolution> SolveByPotentials(const SeedProblem& problem, const PlanTable& plan)
 {
     if (!Feasible(problem, plan)) return std::nullopt;
     PotentialsSolution solution;
@@ -291,12 +291,12 @@ std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, cons
     return solution;
 }
 
-PotentialsSolution SolveByPotentials(const Problem& problem, const SolutionRecord& record)
+PotentialsSolution SolveByPotentials(const SeedProblem& problem, const SolutionRecord& record)
 {
     return SolveByPotentials(problem, record.FinalPlan).value();
 }
 
-std::optional<CyclePath> OccupiedCycle(const Problem& problem, const PlanTable& plan)
+std::optional<CyclePath> OccupiedCycle(const SeedProblem& problem, const PlanTable& plan)
 {
     const std::optional<CycleShift> shift = CheapestOccupiedCycle(problem, plan);
     return shift ? std::optional(shift->Path) : std::nullopt;

@@ -14,7 +14,7 @@
 // basic cells, and the estimate Δij = cij − (ui + vj) of every free cell. The
 // plan is optimal when no estimate is negative; otherwise a free cell enters
 // the basis along its cycle, and the table is made again. Every number is an
-// exact integer; tables are 1-based like Problem's (index 0 unused).
+// exact integer; tables are 1-based like SeedProblem's (index 0 unused).
 
 // A cell of the table: row i is supplier Ai, column j consumer Bj.
 struct PlanCell {
@@ -115,12 +115,12 @@ struct PotentialsSolution {
 // Checks any plan for a problem with non-negative stocks and needs, a
 // student's own included; nullopt when the plan is not feasible (an amount
 // is negative, or a row or column total is off its stock or need).
-std::optional<PotentialsSolution> SolveByPotentials(const Problem& problem, const PlanTable& plan);
+std::optional<PotentialsSolution> SolveByPotentials(const SeedProblem& problem, const PlanTable& plan);
 // Checks the improvement method's final plan of an input that Calculate
 // accepts, which is always feasible.
-PotentialsSolution SolveByPotentials(const Problem& problem, const SolutionRecord& record);
+PotentialsSolution SolveByPotentials(const SeedProblem& problem, const SolutionRecord& record);
 
 // A closed path through occupied cells of any plan, feasible or not: the one
 // that the first shift to a basic plan takes. nullopt when the occupied cells
 // close none, so that a feasible plan is basic.
-std::optional<CyclePath> OccupiedCycle(const Problem& problem, const PlanTable& plan);
+std::optional<CyclePath> OccupiedCycle(const SeedProblem& problem, const PlanTable& plan);

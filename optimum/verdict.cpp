@@ -7,14 +7,14 @@
 namespace {
 
 // The plan itself ships on these cells, so either optimum over them exists.
-int64_t CostOver(const Problem& problem, const CellSet& cells)
+int64_t CostOver(const SeedProblem& problem, const CellSet& cells)
 {
     return FindOptimum(problem, cells).value().cost;
 }
 
 }  // namespace
 
-Verdict JudgePlan(const Problem& problem, const int16_t (&plan)[4][5])
+Verdict JudgePlan(const SeedProblem& problem, const int16_t (&plan)[4][5])
 {
     CellSet occupied, usable;
     for (int i = 1; i <= 3; ++i)

@@ -15,7 +15,7 @@
 struct Verdict {
     bool optimal = false;
     int64_t optimalCost = 0;
-    // One plan of optimal cost, 1-based like Problem's tables: the method's
+    // One plan of optimal cost, 1-based like SeedProblem's tables: the method's
     // own plan when it is optimal.
     int16_t optimalPlan[4][5] = {};
 
@@ -37,4 +37,4 @@ struct Verdict {
 
 // Judges a plan that the method left for the problem (a balanced problem with
 // non-negative stocks and needs, and a plan with its row and column totals).
-Verdict JudgePlan(const Problem& problem, const int16_t (&plan)[4][5]);
+Verdict JudgePlan(const SeedProblem& problem, const int16_t (&plan)[4][5]);

@@ -78,9 +78,9 @@ std::vector<int64_t> DrawParts(int count, Levels levels, int64_t sumLow, int64_t
     return parts;
 }
 
-Problem DrawProblem(const SheetSettings& settings, Levels levels)
+SeedProblem DrawProblem(const SheetSettings& settings, Levels levels)
 {
-    Problem problem;
+    SeedProblem problem;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) problem.Cost[i][j] = int16_t(DrawBetween(settings.costs.low, settings.costs.high));
     // The stocks' total is one that 4 needs can make as well.
@@ -94,7 +94,7 @@ Problem DrawProblem(const SheetSettings& settings, Levels levels)
 
 using Numbers = std::array<int16_t, ProblemNumbers>;
 
-Numbers NumbersOf(const Problem& problem)
+Numbers NumbersOf(const SeedProblem& problem)
 {
     Numbers numbers{};
     auto next = numbers.begin();
@@ -188,7 +188,7 @@ std::string RangeError(const SheetSettings& settings)
     return {};
 }
 
-Variant SolveVariant(const Problem& problem)
+Variant SolveVariant(const SeedProblem& problem)
 {
     TextBoxes boxes;
     for (int i = 1; i <= 3; ++i) {

@@ -75,7 +75,7 @@ struct Variant {
 // The problem solved through the form's boxes, as the window solves it, and
 // by the method of potentials from its northwest plan. The problem must be
 // one that Calculate accepts.
-Variant SolveVariant(const Problem& problem);
+Variant SolveVariant(const SeedProblem& problem);
 
 bool Meets(const Variant& variant, const Filter& filter);
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-// Problem and SolverState hold the problem in tables of the same names and shapes.
+// SeedProblem and SolverState hold the problem in tables of the same names and shapes.
 template <typename From, typename To>
 void CopyProblem(const From& from, To& to)
 {
@@ -19,9 +19,9 @@ void CopyProblem(const From& from, To& to)
 
 }  // namespace
 
-Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
+SeedProblem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
 {
-    Problem problem;
+    SeedProblem problem;
     const int16_t* next = numbers.data();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) problem.Cost[i][j] = *next++;
@@ -30,14 +30,14 @@ Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
     return problem;
 }
 
-void LoadProblem(const Problem& problem)
+void LoadProblem(const SeedProblem& problem)
 {
     CopyProblem(problem, State);
 }
 
-Problem StoredProblem()
+SeedProblem StoredProblem()
 {
-    Problem problem;
+    SeedProblem problem;
     CopyProblem(State, problem);
     return problem;
 }

@@ -5,7 +5,7 @@
 
 // A problem apart from the solver's working record: the costs, stocks and
 // needs, addressed 1-based like SolverState's tables (index 0 unused).
-struct Problem {
+struct SeedProblem {
     int16_t Cost[4][5] = {};
     int16_t Supply[4] = {};
     int16_t Demand[5] = {};
@@ -14,9 +14,9 @@ struct Problem {
 // The 19 numbers of a problem in their usual order, that of the form's input
 // boxes: the 12 costs row by row, the 3 stocks, the 4 needs.
 constexpr int ProblemNumbers = 19;
-Problem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers);
+SeedProblem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers);
 
 // Stores the problem into State's Cost, Supply and Demand.
-void LoadProblem(const Problem& problem);
+void LoadProblem(const SeedProblem& problem);
 // The problem that State's Cost, Supply and Demand hold.
-Problem StoredProblem();
+SeedProblem StoredProblem();

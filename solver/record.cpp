@@ -22,7 +22,7 @@ PlanTable PlanAfterShifts(const SolutionRecord& record, size_t count)
     return plan;
 }
 
-std::optional<ImproveCounts> SolveProblem(const Problem& problem, SolutionRecord* record, CycleSearch search)
+std::optional<ImproveCounts> SolveProblem(const SeedProblem& problem, SolutionRecord* record, CycleSearch search)
 {
     LoadProblem(problem);
     if (!IsBalanced()) return std::nullopt;

@@ -117,5 +117,5 @@ PlanTable CurrentPlan();
 // one is given) and TotalCost. Returns the improvement's counts, or nullopt,
 // having built no plan, when the stocks and needs do not balance. The stocks
 // and needs must not be negative: Calculate refuses them before it solves.
-std::optional<ImproveCounts> SolveProblem(const Problem& problem, SolutionRecord* record = nullptr,
+std::optional<ImproveCounts> SolveProblem(const SeedProblem& problem, SolutionRecord* record = nullptr,
                                           CycleSearch search = nullptr);

@@ -44,7 +44,7 @@ QString MatchText(const PlanCheck& check)
     return "";
 }
 
-bool Feasible(const Problem& problem, const PlanTable& plan)
+bool Feasible(const SeedProblem& problem, const PlanTable& plan)
 {
     for (int i = 1; i <= 3; ++i) {
         int sum = 0;
@@ -275,7 +275,7 @@ private slots:
         QFETCH(bool, unique);
         QFETCH(QStringList, lines);
 
-        const Problem problem = ProblemFromNumbers(numbers);
+        const SeedProblem problem = ProblemFromNumbers(numbers);
         const PlanCheck check = CheckPlan(problem, PlanOf(plan));
         QCOMPARE(check.feasible, feasible);
         QCOMPARE(check.cost, cost);
@@ -393,7 +393,7 @@ private slots:
         QFETCH(Numbers, numbers);
         QFETCH(qint64, shift);
         QFETCH(QString, match);
-        const Problem problem = ProblemFromNumbers(numbers);
+        const SeedProblem problem = ProblemFromNumbers(numbers);
         SolutionRecord record;
         SolveProblem(problem, &record);
         const PlanCheck check = CheckPlan(problem, PlanAfterShifts(record, size_t(shift)));

@@ -61,7 +61,7 @@ using TreeAmounts = std::array<int64_t, 12>;  // row by row, like CellBits
 
 // The one plan that ships only on the tree's cells: a node met by one cell
 // left fixes that cell's amount, which is then taken off its other node.
-inline TreeAmounts TreePlan(const Problem& problem, CellBits tree)
+inline TreeAmounts TreePlan(const SeedProblem& problem, CellBits tree)
 {
     std::array<int64_t, 7> left{};
     for (int i = 1; i <= 3; ++i) left[SupplierNode(i)] = problem.Supply[i];
@@ -88,7 +88,7 @@ inline TreeAmounts TreePlan(const Problem& problem, CellBits tree)
     return amounts;
 }
 
-inline int64_t AmountsCost(const Problem& problem, const TreeAmounts& amounts)
+inline int64_t AmountsCost(const SeedProblem& problem, const TreeAmounts& amounts)
 {
     int64_t cost = 0;
     for (int k = 0; k < 12; ++k) cost += amounts[k] * problem.Cost[1 + k / 4][1 + k % 4];
@@ -99,7 +99,7 @@ inline int64_t AmountsCost(const Problem& problem, const TreeAmounts& amounts)
 // outside `cells`; nullopt when there is none. The least of all basic plans
 // is the optimum, and restricting the cells keeps it exact, since the plans
 // that ship only on some cells are a face of the set of all plans.
-inline std::optional<int64_t> LeastBasicCost(const Problem& problem, CellBits cells = AllCells)
+inline std::optional<int64_t> LeastBasicCost(const SeedProblem& problem, CellBits cells = AllCells)
 {
     static const QList<CellBits> trees = SpanningTrees();
     std::optional<int64_t> least;
@@ -115,7 +115,7 @@ inline std::optional<int64_t> LeastBasicCost(const Problem& problem, CellBits ce
 // How many different plans among the basic ones reach the least cost. They are
 // the corners of the set of optimal plans, so there is one exactly when the
 // optimum is unique.
-inline int OptimalCorners(const Problem& problem)
+inline int OptimalCorners(const SeedProblem& problem)
 {
     static const QList<CellBits> trees = SpanningTrees();
     std::optional<int64_t> least;

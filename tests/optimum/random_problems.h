@@ -25,9 +25,9 @@ public:
     {
     }
 
-    Problem Next()
+    SeedProblem Next()
     {
-        Problem p;
+        SeedProblem p;
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 4; ++j) p.Cost[i][j] = static_cast<int16_t>(Between(lowCost_, highCost_));
         int total = 0;
@@ -70,7 +70,7 @@ private:
 // What is wrong with a plan for the problem: a negative amount, a row or
 // column total off its stock or need, or a cost other than `cost`; empty when
 // nothing is.
-inline QString PlanFault(const Problem& problem, const int16_t (&plan)[4][5], int64_t cost)
+inline QString PlanFault(const SeedProblem& problem, const int16_t (&plan)[4][5], int64_t cost)
 {
     int64_t planCost = 0;
     for (int i = 1; i <= 3; ++i) {

@@ -54,7 +54,7 @@ private slots:
     {
         QFETCH(Numbers, numbers);
         QFETCH(qint64, optimum);
-        const Problem problem = ProblemFromNumbers(numbers);
+        const SeedProblem problem = ProblemFromNumbers(numbers);
         const Optimum best = FindOptimum(problem);
         QCOMPARE(best.cost, optimum);
         QCOMPARE(LeastBasicCost(problem), std::optional<int64_t>(optimum));
@@ -85,7 +85,7 @@ private slots:
         std::mt19937 pick(11);
         int withoutPlan = 0;
         for (int n = 0; n < 300; ++n) {
-            const Problem problem = random.Next();
+            const SeedProblem problem = random.Next();
             const Optimum best = FindOptimum(problem);
             QCOMPARE(best.cost, LeastBasicCost(problem).value());
             QCOMPARE(PlanFault(problem, best.plan, best.cost), QString());

@@ -134,7 +134,7 @@ bool PathWithin(const CyclePath& path, CellBits within, int from)
     return true;
 }
 
-int64_t PathGain(const Problem& problem, const CyclePath& path)
+int64_t PathGain(const SeedProblem& problem, const CyclePath& path)
 {
     const auto cells = path.Cells();
     int64_t gain = 0;
@@ -178,7 +178,7 @@ QString ShiftFault(const CyclePath& path, const PlanTable& before, int16_t theta
     return {};
 }
 
-QString TableFault(const Problem& problem, const PotentialsTable& table)
+QString TableFault(const SeedProblem& problem, const PotentialsTable& table)
 {
     static const QList<CellBits> treeList = SpanningTrees();
     static const QSet<CellBits> trees(treeList.begin(), treeList.end());
@@ -201,7 +201,7 @@ QString TableFault(const Problem& problem, const PotentialsTable& table)
     return {};
 }
 
-int64_t CostOfCells(const Problem& problem, CellBits cells)
+int64_t CostOfCells(const SeedProblem& problem, CellBits cells)
 {
     int64_t cost = 0;
     for (int i = 1; i <= 3; ++i)
@@ -212,7 +212,7 @@ int64_t CostOfCells(const Problem& problem, CellBits cells)
 
 // The zero cells of the first table cost the least of all ways to complete
 // the occupied cells to a spanning tree.
-QString CompletionFault(const Problem& problem, const PotentialsTable& table)
+QString CompletionFault(const SeedProblem& problem, const PotentialsTable& table)
 {
     static const QList<CellBits> trees = SpanningTrees();
     const CellBits occupied = Occupied(table.Plan);
@@ -226,7 +226,7 @@ QString CompletionFault(const Problem& problem, const PotentialsTable& table)
 
 // A step from the table before it: the entering and leaving cells by the
 // rule in force, its path through the basis, the moved plan, the new basis.
-QString StepFault(const Problem& problem, const PotentialsTable& before, const PotentialsStep& step)
+QString StepFault(const SeedProblem& problem, const PotentialsTable& before, const PotentialsStep& step)
 {
     const PlanCell entering = Entering(step.Path);
     if (before.Basic[entering.Row][entering.Column] || step.Delta != before.Delta[entering.Row][entering.Column] ||
@@ -262,7 +262,7 @@ QString StepFault(const Problem& problem, const PotentialsTable& before, const P
 }
 
 // Everything but uniqueness, which needs the problem's optimal corners.
-QString SolutionFault(const Problem& problem, const PlanTable& start, const PotentialsSolution& solution)
+QString SolutionFault(const SeedProblem& problem, const PlanTable& start, const PotentialsSolution& solution)
 {
     if (!(solution.Start == start) || solution.StartCost != PlanCost(start.Amount, problem.Cost))
         return "the start is not the plan given";
@@ -307,7 +307,7 @@ QString SolutionFault(const Problem& problem, const PlanTable& start, const Pote
 
 // A feasible plan with many occupied cells: the northwest plan moved around
 // random four-cell paths by random amounts that keep every cell non-negative.
-PlanTable DensePlan(const Problem& problem, std::mt19937& rng)
+PlanTable DensePlan(const SeedProblem& problem, std::mt19937& rng)
 {
     LoadProblem(problem);
     BuildNorthWestPlan();
@@ -355,7 +355,7 @@ private slots:
         QFETCH(qint64, startCost);
         QFETCH(qint64, endCost);
         QFETCH(bool, unique);
-        const Problem problem = ProblemFromNumbers(example.numbers);
+        const SeedProblem problem = ProblemFromNumbers(example.numbers);
         const PotentialsSolution solution = SolveExample(example);
         QCOMPARE(SolutionFault(problem, PlanOf(example.plan), solution), QString());
         QCOMPARE(solution.StartCost, startCost);
@@ -481,7 +481,7 @@ private slots:
         std::mt19937 rng(13);
         int steps = 0, shifts = 0;
         for (int n = 0; n < 1000; ++n) {
-            const Problem problem = random.Next();
+            const SeedProblem problem = random.Next();
             const int corners = OptimalCorners(problem);
 
             LoadProblem(problem);

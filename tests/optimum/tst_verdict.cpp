@@ -60,7 +60,7 @@ private slots:
         QFETCH(qint64, methodCost);
         QFETCH(qint64, optimalCost);
         QFETCH(QString, reasons);
-        const Problem problem = ProblemFromNumbers(numbers);
+        const SeedProblem problem = ProblemFromNumbers(numbers);
         QCOMPARE(SolveByMethod(problem), methodCost);
 
         const Verdict verdict = JudgePlan(problem, State.Plan);
@@ -94,7 +94,7 @@ private slots:
         RandomProblems random(3 + highCost, lowCost, highCost, amounts);
         int notOptimal = 0;
         for (int n = 0; n < 200; ++n) {
-            const Problem problem = random.Next();
+            const SeedProblem problem = random.Next();
             const int64_t cost = SolveByMethod(problem);
             CellBits occupied = 0, usable = 0;
             for (int i = 1; i <= 3; ++i)

@@ -43,7 +43,7 @@ std::vector<Variant> Make(const SheetSettings& settings)
 }
 
 // The northwest-corner rule, walked on its own.
-int NorthWestCells(const Problem& problem)
+int NorthWestCells(const SeedProblem& problem)
 {
     int64_t supply[4], demand[5];
     std::copy(problem.Supply, problem.Supply + 4, supply);
@@ -66,7 +66,7 @@ int NorthWestCells(const Problem& problem)
 // basic_plans.h for the optimum and its uniqueness.
 bool Holds(const Filter& filter, const Variant& variant)
 {
-    const Problem& problem = variant.report->problem;
+    const SeedProblem& problem = variant.report->problem;
     const int64_t methodCost = variant.report->record.FinalCost;
     const size_t steps = variant.potentials.Steps.size();
     switch (filter.kind) {
@@ -95,7 +95,7 @@ bool Holds(const Filter& filter, const Variant& variant)
 // The 19 numbers of a variant's problem.
 std::vector<int16_t> NumbersOf(const Variant& variant)
 {
-    const Problem& p = variant.report->problem;
+    const SeedProblem& p = variant.report->problem;
     std::vector<int16_t> numbers;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) numbers.push_back(p.Cost[i][j]);
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(int(variants.size()), settings.count);
         std::set<std::vector<int>> seen;
         for (const Variant& variant : variants) {
-            const Problem& p = variant.report->problem;
+            const SeedProblem& p = variant.report->problem;
             std::vector<int> numbers;
             int64_t stocks = 0, needs = 0;
             for (int i = 1; i <= 3; ++i)
@@ -169,7 +169,7 @@ private slots:
         const std::vector<Variant> variants = Make(Settings({-2, 2}, {0, 30}, 10, 40));
         std::set<int> costs, amounts;
         for (const Variant& variant : variants) {
-            const Problem& p = variant.report->problem;
+            const SeedProblem& p = variant.report->problem;
             for (int i = 1; i <= 3; ++i) {
                 amounts.insert(p.Supply[i]);
                 for (int j = 1; j <= 4; ++j) costs.insert(p.Cost[i][j]);

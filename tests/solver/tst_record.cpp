@@ -230,7 +230,7 @@ private slots:
     void solveProblem()
     {
         const int16_t numbers[ProblemNumbers] = {2, 3, 1, 5, 4, 6, 2, 2, 5, 2, 3, 6, 250, 180, 220, 230, 120, 140, 160};
-        const Problem problem = ProblemFromNumbers(numbers);
+        const SeedProblem problem = ProblemFromNumbers(numbers);
         SolutionRecord record;
         QVERIFY(SolveProblem(problem, &record));
         QCOMPARE(record.FinalCost, 1380);
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(State.PathSum, 1380);  // the total cost, as Calculate leaves it
         QCOMPARE(State.DemandTotal, 650);
 
-        Problem unbalanced = problem;
+        SeedProblem unbalanced = problem;
         unbalanced.Supply[3] = 221;
         const SolutionRecord before = record;
         QVERIFY(!SolveProblem(unbalanced, &record));
