@@ -1,0 +1,99 @@
+#include "table_pictures.h"
+
+#include "plan_check.h"
+
+#include <string>
+
+namespace {
+
+// The size of the tables that the report's data hold.
+constexpr int Rows = 3, Columns = 4;
+
+// A number as the pictures show it, a negative one with the minus sign "−".
+std::string Shown(int64_t value)
+{
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    return value < 0 ? std::string("−").append(digits) : digits;
+}
+
+TablePicture CostPicture(const Problem& problem)
+{
+    TablePicture picture(Rows, Columns);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(problem.Cost[i][j]);
+    return picture;
+}
+
+void AddMargins(TablePicture& picture, const Problem& problem)
+{
+    int64_t total = 0;
+    for (int i = 1; i <= Rows; ++i) {
+        picture.stocks.push_back(Shown(problem.Supply[i]));
+        total += problem.Supply[i];
+    }
+    for (int j = 1; j <= Columns; ++j) picture.needs.push_back(Shown(problem.Demand[j]));
+    picture.total = Shown(total);
+}
+
+}  // namespace
+
+void AddCycle(TablePicture& picture, const CyclePath& path)
+{
+    const auto cells = path.Cells();
+    for (int k = 0; k < path.Length(); ++k)
+        picture.cycle.push_back({cells[size_t(k)].row, cells[size_t(k)].column, cells[size_t(k)].sign});
+}
+
+TablePicture ProblemPicture(const Problem& problem, int64_t total)
+{
+    TablePicture picture = CostPicture(problem);
+    AddMargins(picture, problem);
+    picture.total = Shown(total);
+    return picture;
+}
+
+TablePicture PlanPicture(const Problem& problem, const PlanTable& plan)
+{
+    TablePicture picture = CostPicture(problem);
+    AddMargins(picture, problem);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) {
+            const int16_t amount = plan.Amount[i][j];
+            picture.At(i, j).amount = amount == 0 ? "–" : Shown(amount);
+        }
+    return picture;
+}
+
+TablePicture PotentialsPicture(const Problem& problem, const PotentialsTable& table)
+{
+    TablePicture picture = CostPicture(problem);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) {
+            PictureCell& cell = picture.At(i, j);
+            if (table.Basic[i][j]) {
+                cell.amount = Shown(table.Plan.Amount[i][j]);
+                continue;
+            }
+            cell.estimate = Shown(table.Delta[i][j]);
+            cell.negative = table.Delta[i][j] < 0;
+        }
+    for (int i = 1; i <= Rows; ++i) picture.u.push_back(Shown(table.U[i]));
+    for (int j = 1; j <= Columns; ++j) picture.v.push_back(Shown(table.V[j]));
+    return picture;
+}
+
+TablePicture StepPicture(const Problem& problem, const PotentialsTable& before, const PotentialsStep& step)
+{
+    TablePicture picture = PotentialsPicture(problem, before);
+    picture.enteringRow = step.Path.Row();
+    picture.enteringColumn = step.Path.Column();
+    AddCycle(picture, step.Path);
+    return picture;
+}
+
+TablePicture CheckPicture(const PlanCheck& check)
+{
+    TablePicture picture = PlanPicture(check.problem, check.plan);
+    if (check.cycle) AddCycle(picture, *check.cycle);
+    return picture;
+}
