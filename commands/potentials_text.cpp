@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "report_text.h"
+#include "table_pictures.h"
 
 #include <string>
 #include <vector>
@@ -57,8 +58,9 @@ void AddBasis(Lines& lines, const PotentialsTable& table)
 }
 
 // The potentials at the table's margins, u on the right and v at the bottom,
-// and the estimate of every free cell.
-void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable& table)
+// and the estimate of every free cell; its picture with the cycle of the
+// `next` step, if one is taken from the table.
+void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable& table, const PotentialsStep* next)
 {
     lines.push_back({std::string("Потенциалы и оценки свободных клеток (") + BasicMark + " — базисная клетка):"});
     TableMargins margins{"u", {}, "v", {}, ""};
@@ -67,6 +69,7 @@ void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable
     AddTable(lines, layout, margins, [&table](int i, int j) {
         return table.Basic[i][j] ? std::string(BasicMark) : IntToStr(table.Delta[i][j]);
     });
+    AttachPicture(lines, next ? StepPicture(table, *next) : PotentialsPicture(table));
 }
 
 void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsSolution& solution)
@@ -89,7 +92,7 @@ void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& marg
     lines.push_back({""});
 }
 
-void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTable& table)
+void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTable& table, const PotentialsStep* next)
 {
     std::vector<std::string> zeroCells;
     int occupied = 0;
@@ -106,11 +109,11 @@ void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTabl
                                 "): каждый раз самой дешёвой свободной клеткой, которая соединяет две части "
                                 "базиса, не замыкая цикла.");
     AddBasis(lines, table);
-    AddEstimates(lines, layout, table);
+    AddEstimates(lines, layout, table, next);
 }
 
 void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsStep& step,
-             int64_t costBefore, size_t number)
+             int64_t costBefore, size_t number, const PotentialsStep* next)
 {
     const std::string entering = CellName(step.Path.Row(), step.Path.Column());
     const std::string leaving = Name(step.Leaving);
@@ -138,7 +141,7 @@ void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margin
     else
         lines.push_back({std::string(CostText) + " = " + IntToStr(costBefore) + " - " + IntToStr(-step.Delta) + "·" +
                          IntToStr(step.Theta) + " = " + IntToStr(step.Table.Cost) + " " + Unit});
-    AddEstimates(lines, layout, step.Table);
+    AddEstimates(lines, layout, step.Table, next);
 }
 
 void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& margins,
@@ -193,7 +196,8 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                    });
     lines.push_back({""});
     if (!solution.Shifts.empty()) AddShifts(lines, layout, margins, solution);
-    AddFirstTable(lines, layout, solution.First);
+    const std::vector<PotentialsStep>& steps = solution.Steps;
+    AddFirstTable(lines, layout, solution.First, steps.empty() ? nullptr : &steps.front());
 
     const PotentialsTable& last = solution.Last();
     if (solution.Steps.empty()) {
@@ -216,7 +220,7 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                        });
         int64_t cost = solution.First.Cost;
         for (size_t k = 0; k < solution.Steps.size(); ++k) {
-            AddStep(lines, layout, margins, solution.Steps[k], cost, k + 1);
+            AddStep(lines, layout, margins, steps[k], cost, k + 1, k + 1 < steps.size() ? &steps[k + 1] : nullptr);
             cost = solution.Steps[k].Table.Cost;
         }
         AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, наименьшая стоимость доставки =~" +

@@ -52,24 +52,24 @@ TablePicture ProblemPicture(const Problem& problem, int64_t total)
     return picture;
 }
 
-TablePicture PlanPicture(const Problem& problem, const PlanTable& plan)
+TablePicture PlanPicture(const Problem& problem, const int16_t (&amount)[4][5])
 {
     TablePicture picture = CostPicture(problem);
     AddMargins(picture, problem);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) {
-            const int16_t amount = plan.Amount[i][j];
-            picture.At(i, j).amount = amount == 0 ? "–" : Shown(amount);
+            picture.At(i, j).amount = amount[i][j] == 0 ? "–" : Shown(amount[i][j]);
         }
     return picture;
 }
 
-TablePicture PotentialsPicture(const Problem& problem, const PotentialsTable& table)
+TablePicture PotentialsPicture(const PotentialsTable& table)
 {
-    TablePicture picture = CostPicture(problem);
+    TablePicture picture(Rows, Columns);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) {
             PictureCell& cell = picture.At(i, j);
+            cell.cost = Shown(table.Delta[i][j] + table.U[i] + table.V[j]);
             if (table.Basic[i][j]) {
                 cell.amount = Shown(table.Plan.Amount[i][j]);
                 continue;
@@ -82,9 +82,9 @@ TablePicture PotentialsPicture(const Problem& problem, const PotentialsTable& ta
     return picture;
 }
 
-TablePicture StepPicture(const Problem& problem, const PotentialsTable& before, const PotentialsStep& step)
+TablePicture StepPicture(const PotentialsTable& before, const PotentialsStep& step)
 {
-    TablePicture picture = PotentialsPicture(problem, before);
+    TablePicture picture = PotentialsPicture(before);
     picture.enteringRow = step.Path.Row();
     picture.enteringColumn = step.Path.Column();
     AddCycle(picture, step.Path);
@@ -93,7 +93,7 @@ TablePicture StepPicture(const Problem& problem, const PotentialsTable& before, 
 
 TablePicture CheckPicture(const PlanCheck& check)
 {
-    TablePicture picture = PlanPicture(check.problem, check.plan);
+    TablePicture picture = PlanPicture(check.problem, check.plan.Amount);
     if (check.cycle) AddCycle(picture, *check.cycle);
     return picture;
 }

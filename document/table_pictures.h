@@ -17,13 +17,14 @@ struct PlanCheck;
 TablePicture ProblemPicture(const Problem& problem, int64_t total);
 // A plan, a northwest-corner or an optimal one: the costs and amounts, a
 // dash in an empty cell, the stocks and needs at the margins.
-TablePicture PlanPicture(const Problem& problem, const PlanTable& plan);
+TablePicture PlanPicture(const Problem& problem, const int16_t (&amount)[4][5]);
 // A basic plan with its potentials: "0" in a zero cell, the estimate of each
-// free cell, u at the right, v at the bottom.
-TablePicture PotentialsPicture(const Problem& problem, const PotentialsTable& table);
+// free cell, u at the right, v at the bottom. The costs are the table's own,
+// cij = Δij + ui + vj, Δ being 0 on the basic cells.
+TablePicture PotentialsPicture(const PotentialsTable& table);
 // The table that a step of the method of potentials starts from, with the
 // entering cell framed and its cycle drawn.
-TablePicture StepPicture(const Problem& problem, const PotentialsTable& before, const PotentialsStep& step);
+TablePicture StepPicture(const PotentialsTable& before, const PotentialsStep& step);
 // A student's plan as checked, with the closed path through its occupied
 // cells when it has one.
 TablePicture CheckPicture(const PlanCheck& check);

@@ -26,10 +26,10 @@ std::vector<TablePicture> StepPictures(const CalculationReport& report)
     std::vector<TablePicture> pictures;
     const PotentialsTable* before = &report.potentials.First;
     for (const PotentialsStep& step : report.potentials.Steps) {
-        pictures.push_back(StepPicture(report.problem, *before, step));
+        pictures.push_back(StepPicture(*before, step));
         before = &step.Table;
     }
-    pictures.push_back(PotentialsPicture(report.problem, *before));
+    pictures.push_back(PotentialsPicture(*before));
     return pictures;
 }
 

@@ -150,7 +150,7 @@ void TestTablePicture::geometry_data()
     QTest::addColumn<TablePicture>("picture");
     const CalculationReport& report = DegenerateReport();
     const PotentialsSolution& solution = report.potentials;
-    QTest::newRow("3 × 4, a step") << StepPicture(report.problem, solution.First, solution.Steps.front());
+    QTest::newRow("3 × 4, a step") << StepPicture(solution.First, solution.Steps.front());
     QTest::newRow("2 × 3, fictitious, M") << FictitiousColumn();
     QTest::newRow("6 × 8, margins, six corners") << Large();
     QTest::newRow("1 × 1") << TablePicture(1, 1);
@@ -260,7 +260,7 @@ void TestTablePicture::svgFollowsPotentials()
     QVERIFY(!solution.Steps.empty());
     const PotentialsTable* before = &solution.First;
     for (const PotentialsStep& step : solution.Steps) {
-        const Svg svg = ReadSvg(TableSvg(StepPicture(report->problem, *before, step)));
+        const Svg svg = ReadSvg(TableSvg(StepPicture(*before, step)));
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 4; ++j) {
                 const QString name = Name(i, j);
@@ -293,7 +293,7 @@ void TestTablePicture::svgFollowsPlans()
 {
     const CalculationReport& report = DegenerateReport();
     const Svg problem = ReadSvg(TableSvg(ProblemPicture(report.problem, report.total)));
-    const Svg northWest = ReadSvg(TableSvg(PlanPicture(report.problem, report.record.NorthWestPlan)));
+    const Svg northWest = ReadSvg(TableSvg(PlanPicture(report.problem, report.record.NorthWestPlan.Amount)));
     const PlanTable cyclic = PlanOf({50, 50, 0, 0, 50, 50, 0, 0, 0, 0, 50, 50});
     const Svg check = ReadSvg(TableSvg(CheckPicture(CheckPlan(report.problem, cyclic))));
     for (int i = 1; i <= 3; ++i)
