@@ -36,8 +36,13 @@ void SetFont(QPainter& painter, double size, bool bold = false, bool italic = fa
 class TablePainter {
 public:
     TablePainter(QPainter& painter, const TablePicture& picture, const PictureColours& colours)
-        : painter_(painter), picture_(picture), layout_(LayOutPicture(picture)), ink_(colours.ink),
-          background_(colours.background), negative_(colours.negative), shade_(colours.shade)
+        : painter_(painter),
+          picture_(picture),
+          layout_(LayOutPicture(picture)),
+          ink_(colours.ink),
+          background_(colours.background),
+          negative_(colours.negative),
+          shade_(colours.shade)
     {
     }
 
@@ -116,7 +121,8 @@ private:
     {
         PaintMargin(StocksPictureHeading, layout_.stocksHeading, picture_.stocks, layout_.stocks);
         PaintMargin(NeedsPictureHeading, layout_.needsHeading, picture_.needs, layout_.needs);
-        if (!picture_.stocks.empty() && !picture_.needs.empty()) Text(Rect(layout_.total), Qt::AlignCenter, picture_.total);
+        if (!picture_.stocks.empty() && !picture_.needs.empty())
+            Text(Rect(layout_.total), Qt::AlignCenter, picture_.total);
         PaintMargin("u", layout_.uHeading, picture_.u, layout_.u);
         PaintMargin("v", layout_.vHeading, picture_.v, layout_.v);
     }
@@ -126,7 +132,8 @@ private:
         if (picture_.enteringRow == 0) return;
         painter_.setPen(QPen(ink_, 2.5));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(Rect(layout_.Cell(picture_, picture_.enteringRow, picture_.enteringColumn)).adjusted(2, 2, -2, -2));
+        painter_.drawRect(
+            Rect(layout_.Cell(picture_, picture_.enteringRow, picture_.enteringColumn)).adjusted(2, 2, -2, -2));
     }
 
     void PaintCycleLine()

@@ -50,7 +50,8 @@ double CellWidth(const TablePicture& picture)
 std::vector<PictureRect> Run(int count, double x, double y, double width, double height, bool across)
 {
     std::vector<PictureRect> rects;
-    for (int k = 0; k < count; ++k) rects.push_back({across ? x + k * width : x, across ? y : y + k * height, width, height});
+    for (int k = 0; k < count; ++k)
+        rects.push_back({across ? x + k * width : x, across ? y : y + k * height, width, height});
     return rects;
 }
 
@@ -88,7 +89,8 @@ PictureLayout LayOutPicture(const TablePicture& picture)
     layout.columnNames = Run(picture.columns, nameWidth, 0, cellWidth, HeaderHeight, true);
     layout.rowNames = Run(picture.rows, 0, top, nameWidth, CellHeight, false);
     for (int i = 0; i < picture.rows; ++i) {
-        const std::vector<PictureRect> row = Run(picture.columns, nameWidth, top + i * CellHeight, cellWidth, CellHeight, true);
+        const std::vector<PictureRect> row =
+            Run(picture.columns, nameWidth, top + i * CellHeight, cellWidth, CellHeight, true);
         layout.cells.insert(layout.cells.end(), row.begin(), row.end());
     }
 

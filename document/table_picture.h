@@ -13,9 +13,9 @@
 // textbook's "M" fit. Rows and columns are 1-based, as the report names them.
 
 struct PictureCell {
-    std::string cost;      // upper-right; "M" for a closed route
-    std::string amount;    // the middle: "0" for a zero cell of the basis, "" or "–" for a free cell
-    std::string estimate;  // lower-left, a free cell's Δ; "" for none
+    std::string cost;       // upper-right; "M" for a closed route
+    std::string amount;     // the middle: "0" for a zero cell of the basis, "" or "–" for a free cell
+    std::string estimate;   // lower-left, a free cell's Δ; "" for none
     bool negative = false;  // the estimate is below zero: drawn in the warning colour, its sign shown
 };
 
@@ -48,7 +48,10 @@ struct TablePicture {
     PictureCell& At(int row, int column) { return cells[size_t((row - 1) * columns + column - 1)]; }
     const PictureCell& At(int row, int column) const { return cells[size_t((row - 1) * columns + column - 1)]; }
     // "A2B4"
-    std::string CellName(int row, int column) const { return rowNames[size_t(row - 1)] + columnNames[size_t(column - 1)]; }
+    std::string CellName(int row, int column) const
+    {
+        return rowNames[size_t(row - 1)] + columnNames[size_t(column - 1)];
+    }
 };
 
 // Where the picture's parts lie, in points from its upper-left corner.

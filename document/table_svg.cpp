@@ -78,7 +78,8 @@ std::string Shade(const PictureRect& rect)
 std::string Name(const std::string& name, const PictureRect& rect, bool fictitious)
 {
     return (fictitious ? Shade(rect) : "") +
-           Centred(name, rect, NameSize, fictitious ? Attribute("font-style", "italic") : Attribute("font-weight", "bold"));
+           Centred(name, rect, NameSize,
+                   fictitious ? Attribute("font-style", "italic") : Attribute("font-weight", "bold"));
 }
 
 std::string Names(const TablePicture& picture, const PictureLayout& layout)
@@ -87,7 +88,8 @@ std::string Names(const TablePicture& picture, const PictureLayout& layout)
     for (int i = 1; i <= picture.rows; ++i)
         svg += Name(picture.rowNames[size_t(i - 1)], layout.rowNames[size_t(i - 1)], i == picture.fictitiousRow);
     for (int j = 1; j <= picture.columns; ++j)
-        svg += Name(picture.columnNames[size_t(j - 1)], layout.columnNames[size_t(j - 1)], j == picture.fictitiousColumn);
+        svg +=
+            Name(picture.columnNames[size_t(j - 1)], layout.columnNames[size_t(j - 1)], j == picture.fictitiousColumn);
     return svg;
 }
 
@@ -141,9 +143,9 @@ std::string CycleLine(const TablePicture& picture, const PictureLayout& layout)
         if (k > 0) cells += ' ';
         cells += picture.CellName(picture.cycle[k].row, picture.cycle[k].column);
     }
-    return "<polyline" + Attribute("class", "cycle") + Attribute("data-cells", cells) +
-                      Attribute("points", points) + Attribute("fill", "none") + Attribute("stroke", Colours.ink) +
-                      Attribute("stroke-width", 1.5) + Attribute("stroke-dasharray", "6 3") + "/>\n";
+    return "<polyline" + Attribute("class", "cycle") + Attribute("data-cells", cells) + Attribute("points", points) +
+           Attribute("fill", "none") + Attribute("stroke", Colours.ink) + Attribute("stroke-width", 1.5) +
+           Attribute("stroke-dasharray", "6 3") + "/>\n";
 }
 
 // Above the cycle's line, with a halo that keeps them readable where it crosses.
@@ -162,9 +164,9 @@ std::string Signs(const TablePicture& picture, const PictureLayout& layout)
 {
     std::string svg;
     for (size_t k = 0; k < picture.cycle.size(); ++k)
-        svg += Text(picture.cycle[k].sign > 0 ? "+" : "−", layout.signPoints[k].x,
-                    layout.signPoints[k].y + SignSize / 3, SignSize, Anchor::Middle,
-                    Attribute("class", "sign") + Attribute("font-weight", "bold"));
+        svg +=
+            Text(picture.cycle[k].sign > 0 ? "+" : "−", layout.signPoints[k].x, layout.signPoints[k].y + SignSize / 3,
+                 SignSize, Anchor::Middle, Attribute("class", "sign") + Attribute("font-weight", "bold"));
     return svg;
 }
 
@@ -185,7 +187,8 @@ std::string TableSvg(const TablePicture& picture)
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("class", "transport-table") +
                       Attribute("data-rows", std::to_string(picture.rows)) +
                       Attribute("data-columns", std::to_string(picture.columns)) +
-                      Attribute("width", Number(layout.width) + "pt") + Attribute("height", Number(layout.height) + "pt") +
+                      Attribute("width", Number(layout.width) + "pt") +
+                      Attribute("height", Number(layout.height) + "pt") +
                       Attribute("viewBox", "0 0 " + Number(layout.width) + " " + Number(layout.height)) +
                       Attribute("font-family", "Liberation Sans, Arial, sans-serif") + Attribute("fill", Colours.ink) +
                       " role=\"img\">\n";

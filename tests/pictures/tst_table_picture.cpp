@@ -238,7 +238,8 @@ void TestTablePicture::svgFollowsDescription()
         const PicturePoint& point = svg.cyclePoints[k];
         QVERIFY(Near(point.x, svg.cells.at(cell).CentreX()) && Near(point.y, svg.cells.at(cell).CentreY()));
     }
-    QCOMPARE(svg.cycleCells.front(), QString::fromStdString(picture.CellName(picture.enteringRow, picture.enteringColumn)));
+    QCOMPARE(svg.cycleCells.front(),
+             QString::fromStdString(picture.CellName(picture.enteringRow, picture.enteringColumn)));
 }
 
 void TestTablePicture::svgFollowsPotentials_data()
@@ -281,7 +282,8 @@ void TestTablePicture::svgFollowsPotentials()
         }
         QCOMPARE(svgU, u);
         QCOMPARE(svgV, v);
-        for (const QString& cell : QString::fromStdString(layout::CycleText(step.Path)).split(' ')) cycle << cell.mid(1);
+        for (const QString& cell : QString::fromStdString(layout::CycleText(step.Path)).split(' '))
+            cycle << cell.mid(1);
         QCOMPARE(svg.cycleCells, cycle);
         before = &step.Table;
     }
