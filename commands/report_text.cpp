@@ -232,10 +232,10 @@ const ReportLine* ReportText::Stored(size_t index) const
     return &tail_.at(index - head_.size() - shifts);
 }
 
-const TablePicture* ReportText::Picture(size_t index) const
+std::shared_ptr<const TablePicture> ReportText::Picture(size_t index) const
 {
     const ReportLine* line = Stored(index);
-    return line ? line->picture.get() : nullptr;
+    return line ? line->picture : nullptr;
 }
 
 std::vector<size_t> ReportText::PictureLines() const

@@ -47,7 +47,7 @@ public:
     std::string Line(size_t index) const;
     bool IsHeading(size_t index) const;
     // The picture under the line; null for none.
-    const TablePicture* Picture(size_t index) const;
+    std::shared_ptr<const TablePicture> Picture(size_t index) const;
     // The lines with a picture, in order.
     std::vector<size_t> PictureLines() const;
     // The line as a screen reader should say it: a shift names each of its

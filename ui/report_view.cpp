@@ -144,12 +144,17 @@ void ReportView::ShowPictures(bool shown)
 
 const TablePicture* ReportView::PictureAt(int row) const
 {
-    return PicturesShown() && row >= 0 ? model_->Shown()->Picture(size_t(row)) : nullptr;
+    return PicturesShown() ? StoredPicture(row) : nullptr;
+}
+
+const TablePicture* ReportView::StoredPicture(int row) const
+{
+    return model_->Shown() && row >= 0 ? model_->Shown()->Picture(size_t(row)).get() : nullptr;
 }
 
 QRect ReportView::PictureRect(int row) const
 {
-    const TablePicture* picture = model_->Shown() ? model_->Shown()->Picture(size_t(row)) : nullptr;
+    const TablePicture* picture = StoredPicture(row);
     if (!picture) return {};
     const PictureLayout layout = LayOutPicture(*picture);
     const QRect line = visualRect(model_->index(row, 0));
@@ -169,7 +174,7 @@ void ReportView::FitRows()
 
 void ReportView::CopyPicture(int row) const
 {
-    const TablePicture* picture = model_->Shown() ? model_->Shown()->Picture(size_t(row)) : nullptr;
+    const TablePicture* picture = StoredPicture(row);
     if (!picture) return;
     QByteArray png;
     QBuffer buffer(&png);

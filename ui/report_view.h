@@ -51,6 +51,8 @@ private:
     int LineHeight() const;
     // Each picture's row as tall as its line and the picture, or as a line.
     void FitRows();
+    // The row's picture, shown or not.
+    const TablePicture* StoredPicture(int row) const;
     // Pixels a point of the pictures.
     double PictureScale() const;
 

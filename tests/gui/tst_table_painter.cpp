@@ -1,8 +1,10 @@
-// The tables painted: vector paths and text in a PDF, never an image; the
-// negative estimates, the texts and the shading readable on the light and
-// the dark colours, each chosen by the window's palette.
+// The tables painted: vector paths and text in a PDF, never an image, and a
+// picture never broken across two pages of a document; inline SVG in its
+// HTML; the negative estimates, the texts and the shading readable on the
+// light and the dark colours, each chosen by the window's palette.
 #include "carried_fonts.h"
 #include "contrast.h"
+#include "document.h"
 #include "known_problems.h"
 #include "reports.h"
 #include "table_painter.h"
@@ -14,6 +16,7 @@
 #include <QPalette>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +74,28 @@ QString Run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString WrittenPdf(const QTemporaryDir& folder, const QByteArray& pdf)
+{
+    const QString path = folder.filePath("tables.pdf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
+    return path;
+}
+
+// A document of `filler` lines, then a line with a tall picture whose rows
+// are named R1…R12 under it, and a last line.
+Document TallPictureDocument(int filler)
+{
+    TablePicture picture(12, 2);
+    for (int i = 1; i <= 12; ++i) picture.rowNames[size_t(i - 1)] = std::string(1, 'R').append(std::to_string(i));
+    picture.v = {"7", "9"};
+    DocumentSection section{"Раздел", {}};
+    for (int k = 1; k <= filler; ++k) section.lines.push_back({std::string("строка ").append(std::to_string(k))});
+    section.lines.push_back({"таблица", false, std::make_shared<const TablePicture>(picture)});
+    section.lines.push_back({"после"});
+    return {"Рисунок", {}, {section}};
+}
+
 }  // namespace
 
 class TestTablePainter : public QObject {
@@ -78,6 +103,8 @@ class TestTablePainter : public QObject {
 private slots:
     void initTestCase() { LoadCarriedFonts(); }
     void pdfDrawsPaths();
+    void documentKeepsAPictureWhole_data();
+    void documentKeepsAPictureWhole();
     void readable_data();
     void readable();
 };
@@ -100,14 +127,46 @@ void TestTablePainter::pdfDrawsPaths()
     if (QStandardPaths::findExecutable("pdfimages").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdfimages and pdftotext (poppler-utils) are missing");
     QTemporaryDir folder;
-    const QString path = folder.filePath("tables.pdf");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
-    file.close();
+    const QString path = WrittenPdf(folder, pdf);
+    QVERIFY(!path.isEmpty());
     // The header's two lines and no image under them.
     QCOMPARE(Run("pdfimages", {"-list", path}).trimmed().count('\n'), 1);
     const QString text = Run("pdftotext", {path, "-"});
     for (const char* word : {"A1", "A3", "B4", "u", "v", "−5", "100"}) QVERIFY2(text.contains(word), word);
+}
+
+// Where the rest of a page cannot hold a picture, it goes whole to the next;
+// the document's HTML holds it as inline SVG.
+void TestTablePainter::documentKeepsAPictureWhole_data()
+{
+    QTest::addColumn<int>("filler");
+    QTest::addColumn<int>("picturePage");
+    QTest::newRow("room on the first page") << 2 << 1;
+    QTest::newRow("too little room left") << 40 << 2;
+}
+
+void TestTablePainter::documentKeepsAPictureWhole()
+{
+    QFETCH(int, filler);
+    QFETCH(int, picturePage);
+    const Document document = TallPictureDocument(filler);
+    const QString html = QString::fromStdString(DocumentHtml(document));
+    QCOMPARE(html.count("<svg "), 1);
+    QVERIFY(html.contains("<div class=\"table-picture\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                          "class=\"transport-table\" data-rows=\"12\" data-columns=\"2\""));
+    QVERIFY(html.contains("break-inside: avoid"));
+    QVERIFY(!html.contains("<img"));
+
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+    const QByteArray pdf = DocumentPdf(document);
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+    QTemporaryDir folder;
+    const QStringList pages = Run("pdftotext", {WrittenPdf(folder, pdf), "-"}).split('\f');
+    for (int i = 1; i <= 12; ++i) {
+        const QRegularExpression name(QString("^R%1$").arg(i), QRegularExpression::MultilineOption);
+        for (int page = 1; page <= 2; ++page) QCOMPARE(pages.value(page - 1).contains(name), page == picturePage);
+    }
+    QVERIFY(pages.value(picturePage - 1).contains("после"));
 }
 
 void TestTablePainter::readable_data()
