@@ -56,7 +56,7 @@ public:
         PaintMargins();
         PaintEntering();
         PaintCycleLine();
-        PaintAmounts();
+        PaintCellTexts();
         PaintSigns();
         painter_.restore();
     }
@@ -91,18 +91,12 @@ private:
 
     void PaintCells()
     {
+        painter_.setPen(QPen(ink_, 1));
         for (int i = 1; i <= picture_.rows; ++i)
             for (int j = 1; j <= picture_.columns; ++j) {
-                const PictureCell& cell = picture_.At(i, j);
                 const QRectF rect = Rect(layout_.Cell(picture_, i, j));
                 painter_.fillRect(rect, Fictitious(i, j) ? shade_ : background_);
-                painter_.setPen(QPen(ink_, 1));
                 painter_.drawRect(rect);
-                SetFont(painter_, SmallSize);
-                Text(Inside(layout_.Cell(picture_, i, j)), Qt::AlignRight | Qt::AlignTop, cell.cost);
-                SetFont(painter_, SmallSize, cell.negative);
-                painter_.setPen(cell.negative ? negative_ : ink_);
-                Text(Inside(layout_.Cell(picture_, i, j)), Qt::AlignLeft | Qt::AlignBottom, cell.estimate);
             }
     }
 
@@ -148,19 +142,30 @@ private:
         painter_.drawPolygon(polygon);
     }
 
-    // Over the cycle's line, on a patch of the cell's colour that keeps them readable.
-    void PaintAmounts()
+    // A text over the cycle's line, on a patch of the cell's colour that keeps it readable.
+    void PatchedText(const QRectF& rect, int flags, const std::string& text, const QColor& patch)
     {
-        SetFont(painter_, AmountSize);
-        painter_.setPen(ink_);
+        if (text.empty()) return;
+        const QString shown = QString::fromStdString(text);
+        painter_.fillRect(painter_.boundingRect(rect, flags, shown).adjusted(-1, 0, 1, 0), patch);
+        painter_.drawText(rect, flags, shown);
+    }
+
+    void PaintCellTexts()
+    {
         for (int i = 1; i <= picture_.rows; ++i)
             for (int j = 1; j <= picture_.columns; ++j) {
-                const QString amount = QString::fromStdString(picture_.At(i, j).amount);
-                if (amount.isEmpty()) continue;
-                const QRectF rect = Rect(layout_.Cell(picture_, i, j));
-                const QRectF bounds = painter_.boundingRect(rect, Qt::AlignCenter, amount);
-                painter_.fillRect(bounds.adjusted(-1, 0, 1, 0), Fictitious(i, j) ? shade_ : background_);
-                painter_.drawText(rect, Qt::AlignCenter, amount);
+                const PictureCell& cell = picture_.At(i, j);
+                const PictureRect& rect = layout_.Cell(picture_, i, j);
+                const QColor patch = Fictitious(i, j) ? shade_ : background_;
+                painter_.setPen(ink_);
+                SetFont(painter_, SmallSize);
+                PatchedText(Inside(rect), Qt::AlignRight | Qt::AlignTop, cell.cost, patch);
+                SetFont(painter_, AmountSize);
+                PatchedText(Rect(rect), Qt::AlignCenter, cell.amount, patch);
+                SetFont(painter_, SmallSize, cell.negative);
+                painter_.setPen(cell.negative ? negative_ : ink_);
+                PatchedText(Inside(rect), Qt::AlignLeft | Qt::AlignBottom, cell.estimate, patch);
             }
     }
 

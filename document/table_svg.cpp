@@ -93,21 +93,33 @@ std::string Names(const TablePicture& picture, const PictureLayout& layout)
     return svg;
 }
 
+const char* CellFill(const TablePicture& picture, int i, int j)
+{
+    return i == picture.fictitiousRow || j == picture.fictitiousColumn ? Colours.shade : Colours.background;
+}
+
 std::string Cell(const TablePicture& picture, const PictureLayout& layout, int i, int j)
+{
+    return Rect(layout.Cell(picture, i, j), Attribute("data-cell", picture.CellName(i, j)) +
+                                                Attribute("fill", CellFill(picture, i, j)) +
+                                                Attribute("stroke", Colours.ink));
+}
+
+// The cell's texts over the cycle's line, each with a halo of the cell's
+// colour that keeps it readable where the line crosses.
+std::string CellTexts(const TablePicture& picture, const PictureLayout& layout, int i, int j)
 {
     const PictureCell& cell = picture.At(i, j);
     const PictureRect& rect = layout.Cell(picture, i, j);
-    const bool fictitious = i == picture.fictitiousRow || j == picture.fictitiousColumn;
-    std::string svg = Rect(rect, Attribute("data-cell", picture.CellName(i, j)) +
-                                     Attribute("fill", fictitious ? Colours.shade : Colours.background) +
-                                     Attribute("stroke", Colours.ink));
-    svg += Text(cell.cost, rect.x + rect.width - 4, rect.y + 4 + SmallSize, SmallSize, Anchor::End,
-                Attribute("class", "cost"));
+    const std::string halo = Attribute("stroke", CellFill(picture, i, j)) + Attribute("stroke-width", 3) +
+                             Attribute("paint-order", "stroke");
     const std::string estimateStyle =
         cell.negative ? Attribute("fill", Colours.negative) + Attribute("font-weight", "bold") : "";
-    svg += Text(cell.estimate, rect.x + 4, rect.y + rect.height - 4, SmallSize, Anchor::Start,
-                Attribute("class", cell.negative ? "estimate negative" : "estimate") + estimateStyle);
-    return svg;
+    return Text(cell.cost, rect.x + rect.width - 4, rect.y + 4 + SmallSize, SmallSize, Anchor::End,
+                Attribute("class", "cost") + halo) +
+           Centred(cell.amount, rect, AmountSize, Attribute("class", "amount") + halo) +
+           Text(cell.estimate, rect.x + 4, rect.y + rect.height - 4, SmallSize, Anchor::Start,
+                Attribute("class", cell.negative ? "estimate negative" : "estimate") + estimateStyle + halo);
 }
 
 // A column at the right or a row at the bottom: its heading and its texts.
@@ -148,15 +160,13 @@ std::string CycleLine(const TablePicture& picture, const PictureLayout& layout)
            Attribute("stroke-dasharray", "6 3") + "/>\n";
 }
 
-// Above the cycle's line, with a halo that keeps them readable where it crosses.
-std::string Amounts(const TablePicture& picture, const PictureLayout& layout)
+// Each cell's rectangle, or its texts.
+template <typename Part>
+std::string Cells(const TablePicture& picture, const PictureLayout& layout, Part part)
 {
     std::string svg;
     for (int i = 1; i <= picture.rows; ++i)
-        for (int j = 1; j <= picture.columns; ++j)
-            svg += Centred(picture.At(i, j).amount, layout.Cell(picture, i, j), AmountSize,
-                           Attribute("class", "amount") + Attribute("stroke", Colours.background) +
-                               Attribute("stroke-width", 3) + Attribute("paint-order", "stroke"));
+        for (int j = 1; j <= picture.columns; ++j) svg += part(picture, layout, i, j);
     return svg;
 }
 
@@ -194,9 +204,8 @@ std::string TableSvg(const TablePicture& picture)
                       " role=\"img\">\n";
     svg += Rect({0, 0, layout.width, layout.height}, Attribute("fill", Colours.background));
     svg += Names(picture, layout);
-    for (int i = 1; i <= picture.rows; ++i)
-        for (int j = 1; j <= picture.columns; ++j) svg += Cell(picture, layout, i, j);
-    svg += Margins(picture, layout);
-    svg += Entering(picture, layout) + CycleLine(picture, layout) + Amounts(picture, layout) + Signs(picture, layout);
+    svg += Cells(picture, layout, Cell) + Margins(picture, layout);
+    svg += Entering(picture, layout) + CycleLine(picture, layout) + Cells(picture, layout, CellTexts) +
+           Signs(picture, layout);
     return svg + "</svg>\n";
 }
