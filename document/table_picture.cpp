@@ -85,7 +85,6 @@ PictureLayout LayOutPicture(const TablePicture& picture)
     const double right = nameWidth + picture.columns * cellWidth;
     const double bottom = top + picture.rows * CellHeight;
 
-    layout.corner = {0, 0, nameWidth, HeaderHeight};
     layout.columnNames = Run(picture.columns, nameWidth, 0, cellWidth, HeaderHeight, true);
     layout.rowNames = Run(picture.rows, 0, top, nameWidth, CellHeight, false);
     for (int i = 0; i < picture.rows; ++i) {

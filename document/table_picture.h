@@ -68,7 +68,7 @@ struct PicturePoint {
 
 // The sizes of the fonts, in points, that the layout leaves room for.
 inline constexpr double AmountSize = 13;
-inline constexpr double SmallSize = 8.5;  // costs, estimates, signs are larger: SignSize
+inline constexpr double SmallSize = 8.5;  // costs and estimates
 inline constexpr double NameSize = 10;
 inline constexpr double SignSize = 12;
 
@@ -76,7 +76,6 @@ struct PictureLayout {
     double width = 0, height = 0;
     std::vector<PictureRect> cells;  // row after row, as TablePicture's
     std::vector<PictureRect> rowNames, columnNames;
-    PictureRect corner;  // above the row names, left of the column names
     // The margin columns at the right, stocks then u, and rows at the bottom,
     // needs then v: a rectangle for each row or column and one for the heading
     // ("Запасы", "u" in the header row; "Потребность", "v" in the name column).

@@ -44,10 +44,10 @@ public:
         line.rect.setHeight(lineHeight_);
         QStyledItemDelegate::paint(painter, line, index);
         const QRect place = view_->PictureRect(index.row());
+        const PictureLayout layout = LayOutPicture(*picture);
         painter->save();
         painter->translate(place.topLeft());
-        painter->scale(double(place.width()) / LayOutPicture(*picture).width,
-                       double(place.height()) / LayOutPicture(*picture).height);
+        painter->scale(place.width() / layout.width, place.height() / layout.height);
         PaintTable(*painter, *picture, ColoursFor(view_->palette()));
         painter->restore();
     }
