@@ -155,6 +155,7 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
         AddParagraph(lines, "Оптимальный план не единственный: у свободной " + cells + " оценка 0, и те же " +
                                 Money(last.Cost) + " стоит, например, такой план:");
         AddTable(lines, layout, margins, other->Amount, true);
+        AttachPicture(lines, OtherOptimumPicture(last, *other));
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {

@@ -24,6 +24,22 @@ TablePicture CostPicture(const Problem& problem)
     return picture;
 }
 
+// The costs of a table of potentials: cij = Δij + ui + vj, Δ being 0 on the basic cells.
+TablePicture TableCostPicture(const PotentialsTable& table)
+{
+    TablePicture picture(Rows, Columns);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(table.Delta[i][j] + table.U[i] + table.V[j]);
+    return picture;
+}
+
+// A plan's amounts, a dash in an empty cell.
+void AddAmounts(TablePicture& picture, const int16_t (&amount)[4][5])
+{
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) picture.At(i, j).amount = amount[i][j] == 0 ? "–" : Shown(amount[i][j]);
+}
+
 void AddMargins(TablePicture& picture, const Problem& problem)
 {
     int64_t total = 0;
@@ -56,20 +72,16 @@ TablePicture PlanPicture(const Problem& problem, const int16_t (&amount)[4][5])
 {
     TablePicture picture = CostPicture(problem);
     AddMargins(picture, problem);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) {
-            picture.At(i, j).amount = amount[i][j] == 0 ? "–" : Shown(amount[i][j]);
-        }
+    AddAmounts(picture, amount);
     return picture;
 }
 
 TablePicture PotentialsPicture(const PotentialsTable& table)
 {
-    TablePicture picture(Rows, Columns);
+    TablePicture picture = TableCostPicture(table);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) {
             PictureCell& cell = picture.At(i, j);
-            cell.cost = Shown(table.Delta[i][j] + table.U[i] + table.V[j]);
             if (table.Basic[i][j]) {
                 cell.amount = Shown(table.Plan.Amount[i][j]);
                 continue;
@@ -79,6 +91,13 @@ TablePicture PotentialsPicture(const PotentialsTable& table)
         }
     for (int i = 1; i <= Rows; ++i) picture.u.push_back(Shown(table.U[i]));
     for (int j = 1; j <= Columns; ++j) picture.v.push_back(Shown(table.V[j]));
+    return picture;
+}
+
+TablePicture OtherOptimumPicture(const PotentialsTable& optimal, const PlanTable& other)
+{
+    TablePicture picture = TableCostPicture(optimal);
+    AddAmounts(picture, other.Amount);
     return picture;
 }
 

@@ -20,11 +20,14 @@ TablePicture ProblemPicture(const Problem& problem, int64_t total);
 TablePicture PlanPicture(const Problem& problem, const int16_t (&amount)[4][5]);
 // A basic plan with its potentials: "0" in a zero cell, the estimate of each
 // free cell, u at the right, v at the bottom. The costs are the table's own,
-// cij = Δij + ui + vj, Δ being 0 on the basic cells.
+// cij = Δij + ui + vj.
 TablePicture PotentialsPicture(const PotentialsTable& table);
 // The table that a step of the method of potentials starts from, with the
 // entering cell framed and its cycle drawn.
 TablePicture StepPicture(const PotentialsTable& before, const PotentialsStep& step);
+// Another optimal plan: its amounts and the costs, which the optimal table's
+// potentials and estimates give.
+TablePicture OtherOptimumPicture(const PotentialsTable& optimal, const PlanTable& other);
 // A student's plan as checked, with the closed path through its occupied
 // cells when it has one.
 TablePicture CheckPicture(const PlanCheck& check);

@@ -143,6 +143,7 @@ private slots:
     void svgFollowsPotentials_data();
     void svgFollowsPotentials();
     void svgFollowsPlans();
+    void otherOptimumHasTheProblemsCosts();
 };
 
 void TestTablePicture::geometry_data()
@@ -315,6 +316,23 @@ void TestTablePicture::svgFollowsPlans()
     QVERIFY(problem.cycleCells.isEmpty());
     QCOMPARE(check.entering, 0);
     QCOMPARE(check.cycleCells.size(), 4);
+}
+
+// The costs that a table of potentials gives are the problem's, and the
+// amounts the other optimal plan's.
+void TestTablePicture::otherOptimumHasTheProblemsCosts()
+{
+    const auto report = Report(SeveralOptimaData);
+    const std::optional<PlanTable> other = report->potentials.OtherOptimum();
+    QVERIFY(other);
+    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->potentials.Last(), *other)));
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            QCOMPARE(TextIn(svg, Name(i, j), "cost"), QString::number(report->problem.Cost[i][j]));
+            const int16_t amount = other->Amount[i][j];
+            QCOMPARE(TextIn(svg, Name(i, j), "amount"), amount ? QString::number(amount) : "–");
+            QCOMPARE(TextIn(svg, Name(i, j), "estimate"), QString());
+        }
 }
 
 QTEST_GUILESS_MAIN(TestTablePicture)
