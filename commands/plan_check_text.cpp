@@ -4,6 +4,7 @@
 #include "plan_check.h"
 #include "potentials_text.h"
 #include "report_text.h"
+#include "table_pictures.h"
 
 #include <string>
 #include <vector>
@@ -186,9 +187,11 @@ void AddPlanCheck(Lines& lines, const PlanCheck& check)
     lines.push_back({""});
     lines.push_back({"Условие задачи:"});
     AddTable(lines, layout, margins, check.problem.Cost, false);
+    AttachPicture(lines, ProblemPicture(check.problem, check.total));
     lines.push_back({""});
     lines.push_back({"План:"});
     AddTable(lines, layout, margins, check.plan.Amount, true);
+    AttachPicture(lines, CheckPicture(check));
     lines.push_back({""});
     AddSums(lines, check);
     AddFeasibility(lines, check);

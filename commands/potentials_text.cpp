@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "report_text.h"
+#include "table_pictures.h"
 
 #include <string>
 #include <vector>
@@ -64,8 +65,9 @@ void AddBasis(Lines& lines, const PotentialsTable& table)
 }
 
 // The potentials at the table's margins, u on the right and v at the bottom,
-// and the estimate of every free cell.
-void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable& table)
+// and the estimate of every free cell; its picture with the cycle of the
+// `next` step, if one is taken from the table.
+void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable& table, const PotentialsStep* next)
 {
     lines.push_back({std::string("Потенциалы и оценки свободных клеток (") + BasicMark + " — базисная клетка):"});
     TableMargins margins{"u", {}, "v", {}, ""};
@@ -74,6 +76,7 @@ void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable
     AddTable(lines, layout, margins, [&table](int i, int j) {
         return table.Basic[i][j] ? std::string(BasicMark) : IntToStr(table.Delta[i][j]);
     });
+    AttachPicture(lines, next ? StepPicture(table, *next) : PotentialsPicture(table));
 }
 
 // The minus cells that a shift empties, the one it names first.
@@ -111,7 +114,7 @@ void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& marg
     lines.push_back({""});
 }
 
-void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTable& table)
+void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTable& table, const PotentialsStep* next)
 {
     std::vector<std::string> zeroCells;
     int occupied = 0;
@@ -130,7 +133,7 @@ void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTabl
                                 " дешёвой свободной клеткой, которая соединяет две части базиса, не замыкая "
                                 "цикла.");
     AddBasis(lines, table);
-    AddEstimates(lines, layout, table);
+    AddEstimates(lines, layout, table, next);
 }
 
 // The free cell of the least estimate, the first in row order of equal ones.
@@ -144,9 +147,10 @@ PlanCell LeastEstimateCell(const PotentialsTable& table)
     return least;
 }
 
-// A step from the table `before`.
+// A step from the table `before`; `next` is the step after it, whose cycle
+// the new table's picture shows.
 void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsStep& step,
-             const PotentialsTable& before, size_t number)
+             const PotentialsTable& before, size_t number, const PotentialsStep* next)
 {
     const PlanCell enteringCell{step.Path.Row(), step.Path.Column()};
     const std::string entering = Name(enteringCell);
@@ -180,7 +184,7 @@ void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margin
     else
         lines.push_back({std::string(CostText) + " = " + IntToStr(costBefore) + " - " + IntToStr(-step.Delta) + "·" +
                          IntToStr(step.Theta) + " = " + IntToStr(step.Table.Cost) + " " + Unit});
-    AddEstimates(lines, layout, step.Table);
+    AddEstimates(lines, layout, step.Table, next);
 }
 
 void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& margins,
@@ -194,6 +198,7 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
         AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " + Money(last.Cost) +
                                 " стоит, например, такой план:");
         AddTable(lines, layout, margins, other->Amount, true);
+        AttachPicture(lines, OtherOptimumPicture(last, *other));
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {
@@ -234,7 +239,8 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                    });
     lines.push_back({""});
     if (!solution.Shifts.empty()) AddShifts(lines, layout, margins, solution);
-    AddFirstTable(lines, layout, solution.First);
+    const std::vector<PotentialsStep>& steps = solution.Steps;
+    AddFirstTable(lines, layout, solution.First, steps.empty() ? nullptr : &steps.front());
 
     const PotentialsTable& last = solution.Last();
     if (solution.Steps.empty()) {
@@ -255,9 +261,9 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                            "Каждый шаг вводит в базис свободную клетку с наименьшей оценкой и выводит из",
                            "него клетку со знаком «-» на её цикле, поставка в которой наименьшая (θ).",
                        });
-        for (size_t k = 0; k < solution.Steps.size(); ++k)
-            AddStep(lines, layout, margins, solution.Steps[k], k == 0 ? solution.First : solution.Steps[k - 1].Table,
-                    k + 1);
+        for (size_t k = 0; k < steps.size(); ++k)
+            AddStep(lines, layout, margins, steps[k], k == 0 ? solution.First : steps[k - 1].Table, k + 1,
+                    k + 1 < steps.size() ? &steps[k + 1] : nullptr);
         AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, наименьшая стоимость доставки =~" +
                                 Money(last.Cost));
         if (!movesGoods) AddParagraph(lines, "Шаги сменили только базис, поставки не менялись: план был оптимален.");

@@ -3,7 +3,9 @@
 #include "conversions.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
+#include <utility>
 
 namespace layout {
 
@@ -124,6 +126,11 @@ void AddTable(Lines& lines, const TableLayout& layout, const TableMargins& margi
     AddTable(lines, layout, margins, [&cells, plan](int i, int j) {
         return plan && cells[i][j] == 0 ? std::string(EmptyCell) : IntToStr(cells[i][j]);
     });
+}
+
+void AttachPicture(Lines& lines, TablePicture picture)
+{
+    lines.back().picture = std::make_shared<const TablePicture>(std::move(picture));
 }
 
 void AddHeading(Lines& lines, const std::string& heading)

@@ -81,6 +81,9 @@ void AddTable(Lines& lines, const TableLayout& layout, const TableMargins& margi
 // A table of numbers; a plan shows an empty cell as a dash.
 void AddTable(Lines& lines, const TableLayout& layout, const TableMargins& margins, const Table& cells, bool plan);
 
+// The picture of the table that the last line ends.
+void AttachPicture(Lines& lines, TablePicture picture);
+
 // A heading, after an empty line unless it is the first line.
 void AddHeading(Lines& lines, const std::string& heading);
 void AddText(Lines& lines, std::initializer_list<std::string> texts);

@@ -6,6 +6,7 @@
 #include "potentials_text.h"
 #include "report_layout.h"
 #include "solver.h"
+#include "table_pictures.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -142,6 +143,7 @@ void AddVerdict(Lines& lines, const TableLayout& layout, const TableMargins& mar
     if (withPlan) {
         lines.push_back({"Например, при таком плане:"});
         AddTable(lines, layout, margins, verdict.optimalPlan, true);
+        AttachPicture(lines, PlanPicture(report.problem, verdict.optimalPlan));
     }
     lines.push_back({"Метод остановился на " + IntToStr(report.record.FinalCost - verdict.optimalCost) + " " + Unit +
                      " выше, потому что:"});
@@ -171,14 +173,17 @@ ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report
 
     AddHeading(head_, "Условие задачи");
     AddTable(head_, layout, margins, r.problem.Cost, false);
+    AttachPicture(head_, ProblemPicture(r.problem, r.total));
     AddHeading(head_, "План северо-западного угла");
     AddTable(head_, layout, margins, r.record.NorthWestPlan.Amount, true);
+    AttachPicture(head_, PlanPicture(r.problem, r.record.NorthWestPlan.Amount));
     head_.push_back({CostLine(r.record.NorthWestCost)});
     AddShiftsIntro(head_, columns_, r.record);
 
     AddPasses(tail_, r.record);
     AddHeading(tail_, "Итоговый план");
     AddTable(tail_, layout, margins, r.record.FinalPlan.Amount, true);
+    AttachPicture(tail_, PlanPicture(r.problem, r.record.FinalPlan.Amount));
     tail_.push_back({CostLine(r.record.FinalCost)});
     AddHeading(tail_, "Вывод");
     AddVerdict(tail_, layout, margins, r, true);
@@ -215,9 +220,33 @@ std::string ReportText::Line(size_t index) const
 
 bool ReportText::IsHeading(size_t index) const
 {
-    if (index < head_.size()) return head_[index].heading;
+    const ReportLine* line = Stored(index);
+    return line && line->heading;
+}
+
+const ReportLine* ReportText::Stored(size_t index) const
+{
+    if (index < head_.size()) return &head_[index];
     const size_t shifts = ShiftCount();
-    return index >= head_.size() + shifts && tail_.at(index - head_.size() - shifts).heading;
+    if (index < head_.size() + shifts) return nullptr;
+    return &tail_.at(index - head_.size() - shifts);
+}
+
+std::shared_ptr<const TablePicture> ReportText::Picture(size_t index) const
+{
+    const ReportLine* line = Stored(index);
+    return line ? line->picture : nullptr;
+}
+
+std::vector<size_t> ReportText::PictureLines() const
+{
+    std::vector<size_t> indices;
+    for (size_t k = 0; k < head_.size(); ++k)
+        if (head_[k].picture) indices.push_back(k);
+    const size_t tailStart = head_.size() + ShiftCount();
+    for (size_t k = 0; k < tail_.size(); ++k)
+        if (tail_[k].picture) indices.push_back(tailStart + k);
+    return indices;
 }
 
 std::string ReportText::SpokenLine(size_t index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table_picture.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -15,10 +17,12 @@ std::string CellName(int row, int column);
 // gives them up.
 std::string SignedCellName(const CycleCell& cell);
 
-// A line of a report, and whether it heads a part of it.
+// A line of a report, whether it heads a part of it, and the picture of the
+// table that the line ends, drawn under it where pictures are shown.
 struct ReportLine {
     std::string text;
     bool heading = false;
+    std::shared_ptr<const TablePicture> picture = nullptr;
 };
 
 // The report of one calculation as lines of text, in the order in which a
@@ -42,6 +46,10 @@ public:
     size_t LineCount() const;
     std::string Line(size_t index) const;
     bool IsHeading(size_t index) const;
+    // The picture under the line; null for none.
+    std::shared_ptr<const TablePicture> Picture(size_t index) const;
+    // The lines with a picture, in order.
+    std::vector<size_t> PictureLines() const;
     // The line as a screen reader should say it: a shift names each of its
     // numbers ("сдвиг 1, проход 2, клетка A2B4, …"); any other line as shown.
     std::string SpokenLine(size_t index) const;
@@ -55,6 +63,8 @@ public:
 
 private:
     size_t ShiftCount() const;
+    // The line at the index among head_ and tail_; null for a shift's.
+    const ReportLine* Stored(size_t index) const;
     std::string ShiftLine(size_t shift) const;
 
     std::shared_ptr<const CalculationReport> report_;  // null for a plan's check

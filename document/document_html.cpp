@@ -1,7 +1,9 @@
 #include "document.h"
 
 #include "carried_fonts.h"
+#include "document_pictures.h"
 #include "report_layout.h"
+#include "table_svg.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,6 +78,7 @@ std::string Style(double monoSize, bool forBrowsers)
            MonoFamily + "\", \"Courier New\", monospace; font-size: " + Points(monoSize) +
            "; margin-top: 0; margin-bottom: 0; }\n"
            "@page { size: A4; margin: 20mm; }\n"
+           ".table-picture { margin-top: 6px; margin-bottom: 10px; page-break-inside: avoid; break-inside: avoid; }\n"
            ".new-page { page-break-before: always; break-before: page; }\n" +
            (forBrowsers ? "@media screen {\n"
                           "  body { max-width: 50em; margin: 2em auto; }\n"
@@ -85,9 +88,24 @@ std::string Style(double monoSize, bool forBrowsers)
            "</style>\n";
 }
 
-// Headings as h2, the lines between them as one pre each; blank lines at the
-// edges of a run give way to the headings' margins.
-void AddLines(std::string& html, const std::vector<ReportLine>& lines)
+// Where the pictures go: inline SVG for browsers, or for Qt's own layout an
+// image that PaintDocument replaces by the picture painted in vectors.
+struct Pictures {
+    bool forBrowsers;
+    int count = 0;
+
+    std::string Html(const TablePicture& picture)
+    {
+        const std::string inside = forBrowsers ? TableSvg(picture) : "<img src=\"" + PictureSource(count) + "\">";
+        ++count;
+        return "<div class=\"table-picture\">" + inside + "</div>\n";
+    }
+};
+
+// Headings as h2, the lines between them as one pre each, broken where a
+// line has a picture under it; blank lines at the edges of a run give way to
+// the headings' margins.
+void AddLines(std::string& html, const std::vector<ReportLine>& lines, Pictures& pictures)
 {
     std::vector<std::string> run;
     auto closeRun = [&] {
@@ -108,6 +126,10 @@ void AddLines(std::string& html, const std::vector<ReportLine>& lines)
         } else if (!run.empty() || !line.text.empty()) {
             run.push_back(line.text);
         }
+        if (line.picture) {
+            closeRun();
+            html += pictures.Html(*line.picture);
+        }
     }
     closeRun();
 }
@@ -117,16 +139,17 @@ std::string Page(const Document& document, double lineWidth, bool forBrowsers)
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        Escaped(document.title) + "</title>\n" + Style(MonoSize(document, lineWidth), forBrowsers) +
                        "</head>\n<body>\n";
+    Pictures pictures{forBrowsers};
     if (!document.opening.empty()) {
         html += "<div class=\"opening\">\n";
-        AddLines(html, document.opening);
+        AddLines(html, document.opening, pictures);
         html += "</div>\n";
     }
     for (const DocumentSection& section : document.sections) {
         const bool first = &section == &document.sections.front();
         html += first ? "<div class=\"section\">\n" : "<div class=\"section new-page\">\n";
         if (!section.title.empty()) html += "<h1>" + Escaped(section.title) + "</h1>\n";
-        AddLines(html, section.lines);
+        AddLines(html, section.lines, pictures);
         html += "</div>\n";
     }
     return html + "</body>\n</html>\n";

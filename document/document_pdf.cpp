@@ -1,6 +1,7 @@
 #include "document.h"
 
 #include "carried_fonts.h"
+#include "document_pictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -57,6 +58,7 @@ bool PaintDocument(const Document& document, QPagedPaintDevice& device, const Pa
     text.setDocumentMargin(0);
     text.setDefaultFont(QFont(SansFamily, 11));
     text.setHtml(QString::fromStdString(DocumentHtml(document, page.paintRect(QPageLayout::Point).width())));
+    EmbedPictures(text, DocumentPictures(document));
     const QSizeF size = page.paintRectPixels(device.logicalDpiX()).size();
     text.setPageSize(size);
 

@@ -4,6 +4,7 @@
 #include "json_report.h"
 #include "potentials_text.h"
 #include "report_layout.h"
+#include "table_pictures.h"
 
 using namespace layout;
 
@@ -57,13 +58,16 @@ Lines KeyLines(const Variant& variant)
 
     Lines lines;
     AddProblem(lines, layout, report);
+    AttachPicture(lines, ProblemPicture(report.problem, report.total));
     AddHeading(lines, "План северо-западного угла");
     AddTable(lines, layout, margins, report.record.NorthWestPlan.Amount, true);
+    AttachPicture(lines, PlanPicture(report.problem, report.record.NorthWestPlan.Amount));
     lines.push_back({CostLine(report.record.NorthWestCost)});
     // From the northwest plan to the optimum, whether it is unique and another optimal plan when not.
     AddPotentials(lines, layout, margins, potentials);
     AddHeading(lines, "Оптимальный план");
     AddTable(lines, layout, margins, potentials.Last().Plan.Amount, true);
+    AttachPicture(lines, PlanPicture(report.problem, potentials.Last().Plan.Amount));
     lines.push_back({CostLine(potentials.Last().Cost)});
     AddHeading(lines, "Сдвиги по циклам пересчёта (метод программы)");
     lines.push_back({"Метод программы останавливается на стоимости " + IntToStr(report.record.FinalCost) + " " + Unit +

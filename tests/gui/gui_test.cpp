@@ -180,7 +180,7 @@ SeenDialog AnswerFileDialog(const QString& path, const std::function<void()>& ac
     return seen;
 }
 
-QStringList ContextMenu(QWidget* widget, const QString& choose)
+QStringList ContextMenu(QWidget* widget, const QString& choose, std::optional<QPoint> at)
 {
     QStringList items;
     bool seen = false;
@@ -206,7 +206,7 @@ QStringList ContextMenu(QWidget* widget, const QString& choose)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, answer);
     poll.start(10);
-    const QPoint point = widget->rect().center();
+    const QPoint point = at.value_or(widget->rect().center());
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
     QApplication::sendEvent(widget, &event);
     answer();  // a menu that does not block opens by now too

@@ -2,11 +2,13 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QAccessibleInterface;
 class QWidget;
@@ -70,11 +72,12 @@ SeenBox AnswerBox(const std::function<void()>& action);
 // showed, as AnswerBox.
 SeenBox AnswerReplacing(const std::function<void()>& action);
 
-// Right-clicks `widget` and, from inside the menu that opens, returns its
-// items ("!" before a disabled one, "" for a separator) and picks `choose`
-// unless it is empty. The menu never stays open: a missing or disabled item,
-// or a menu that does not close when picked from, fails the test at once.
-QStringList ContextMenu(QWidget* widget, const QString& choose = {});
+// Right-clicks `widget` at `point` (its centre when none) and, from inside
+// the menu that opens, returns its items ("!" before a disabled one, "" for
+// a separator) and picks `choose` unless it is empty. The menu never stays
+// open: a missing or disabled item, or a menu that does not close when
+// picked from, fails the test at once.
+QStringList ContextMenu(QWidget* widget, const QString& choose = {}, std::optional<QPoint> point = {});
 
 // What a file dialog showed when it opened.
 struct SeenDialog {

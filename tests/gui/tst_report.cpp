@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
@@ -131,6 +132,21 @@ QString Lines(const ReportView* view, int first, int last)
 QPoint RowCentre(const ReportView* view, int row)
 {
     return view->visualRect(view->model()->index(row, 0)).center();
+}
+
+// The menu of a right-click on a line, its copy item as given.
+QStringList LineItems(const QString& copy)
+{
+    return QStringList({copy, "Выделить всё", "Рисунки таблиц"}) + OutputItems;
+}
+
+// The rows that show a picture under their line.
+QList<int> PictureRows(const ReportView* view)
+{
+    QList<int> rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        if (view->PictureAt(row)) rows << row;
+    return rows;
 }
 
 // The width a line takes in the view's font, the margins aside.
@@ -515,7 +531,7 @@ private slots:
         QApplication::clipboard()->setText("kept");
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), "kept");
-        QCOMPARE(ContextMenu(view->viewport()), QStringList({"!Копировать", "Выделить всё"}) + OutputItems);
+        QCOMPARE(ContextMenu(view->viewport(), {}, RowCentre(view, 0)), LineItems("!Копировать"));
     }
 
     void rightClickMenuSelectsAllAndCopies()
@@ -523,9 +539,8 @@ private slots:
         Calculate();
         ReportView* view = F2();
         QVERIFY(view);
-        ContextMenu(view->viewport(), "Выделить всё");
-        QCOMPARE(ContextMenu(view->viewport(), "Копировать"),
-                 QStringList({"Копировать", "Выделить всё"}) + OutputItems);
+        ContextMenu(view->viewport(), "Выделить всё", RowCentre(view, 0));
+        QCOMPARE(ContextMenu(view->viewport(), "Копировать", RowCentre(view, 0)), LineItems("Копировать"));
         QCOMPARE(QApplication::clipboard()->text(), Lines(view, 0, view->model()->rowCount() - 1));
     }
 
@@ -616,6 +631,56 @@ private slots:
         QVERIFY(F2());
         QVERIFY(beside());
         QCOMPARE(window->frameGeometry().top(), Form1->frameGeometry().top());
+    }
+
+    // The tables' pictures under their last lines, each in its row, which
+    // grows by the picture's height; Ctrl+T takes them away and brings them
+    // back, and the lines stay the same.
+    void picturesUnderTheirLines()
+    {
+        SetProblem(Degenerate);
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        const QStringList lines = ReportLines();
+        const QList<int> rows = PictureRows(view);
+        // The problem, the northwest plan, the final plan, the optimum, and
+        // the five tables of the method of potentials.
+        QCOMPARE(rows.size(), 9);
+        for (const int row : rows) {
+            const QRect line = view->visualRect(view->model()->index(row, 0));
+            QVERIFY(line.contains(view->PictureRect(row)));
+            QVERIFY(view->PictureRect(row).top() > line.top() + view->rowHeight(0));
+        }
+        QVERIFY(!view->PictureAt(0));
+        QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(PictureRows(view).isEmpty());
+        for (const int row : rows) QCOMPARE(view->rowHeight(row), view->rowHeight(0));
+        QCOMPARE(ReportLines(), lines);
+        QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(PictureRows(view), rows);
+        QVERIFY(view->rowHeight(rows.front()) > view->PictureRect(rows.front()).height());
+    }
+
+    // A right-click on a picture copies it as PNG and SVG, the table as drawn.
+    void rightClickCopiesAPicture()
+    {
+        Calculate();
+        ReportView* view = F2();
+        QVERIFY(view);
+        const int row = PictureRows(view).front();
+        view->scrollTo(view->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        const QPoint on = view->PictureRect(row).center();
+        QCOMPARE(ContextMenu(view->viewport(), "Копировать рисунок", on),
+                 QStringList("Копировать рисунок") + LineItems("!Копировать"));
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        const QImage image = QImage::fromData(copied->data("image/png"), "PNG");
+        QVERIFY(image.width() > 300 && image.height() > 150);
+        const QString svg = QString::fromUtf8(copied->data("image/svg+xml"));
+        QVERIFY(svg.startsWith("<svg "));
+        QVERIFY(svg.contains("class=\"transport-table\" data-rows=\"3\" data-columns=\"4\""));
+        QVERIFY(svg.contains("data-cell=\"A3B4\""));
     }
 
     // A window to screen readers, and a shift read with what each number is.
@@ -775,9 +840,11 @@ private slots:
               "В окнах «Ход решения» и «Проверка плана»", "Ctrl+C, «Копировать» — копирует выделенные строки",
               "Ctrl+A, «Выделить всё» — выделяет все строки", "Ctrl+P, «Печать…» — печатает то, что показывает окно",
               "Ctrl+S, «Сохранить…» — сохраняет", "Ctrl+F, «Найти» — ищет строку",
-              "Home, End — к первой и к последней строке", "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
+              "Ctrl+T, «Рисунки таблиц» — убирает и возвращает рисунки", "Home, End — к первой и к последней строке",
+              "Версия " TRANSPORT_VERSION ".", "GPL-3.0-or-later"})
             QVERIFY2(text.contains(QString(item)), item);
-        QCOMPARE(menu, QStringList({"Копировать", "Выделить всё", "", "Печать…", "Сохранить…", "Найти"}));
+        QCOMPARE(menu,
+                 QStringList({"Копировать", "Выделить всё", "Рисунки таблиц", "", "Печать…", "Сохранить…", "Найти"}));
         for (const QString& item : menu)
             if (!item.isEmpty()) QVERIFY2(text.contains("«" + item + "» — "), qPrintable(item));
         QTest::keyClick(help, Qt::Key_Escape);

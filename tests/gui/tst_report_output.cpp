@@ -164,8 +164,12 @@ private slots:
             QVERIFY(bytes.contains("<h1>Ход решения</h1>\n<h2>Условие задачи</h2>\n<pre>" +
                                    shown.mid(1, 5).join('\n').toUtf8() + "</pre>"));
             QVERIFY(bytes.contains(shown.last().toUtf8()));
+            // Each table's picture inline under its lines, none of them a file beside it.
+            QCOMPARE(bytes.count("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"transport-table\""), 9);
+            QVERIFY(!bytes.contains("<img"));
         } else {
             QVERIFY(bytes.startsWith("%PDF-"));
+            QVERIFY(!bytes.contains("/Subtype /Image"));
             const QStringList text = PdfLines(folder.filePath(saved));
             if (text.isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
             for (const char* line : {"Ход решения", "Общая стоимость доставки = 1250 у.е.",

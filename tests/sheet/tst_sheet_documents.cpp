@@ -137,6 +137,18 @@ private slots:
         QVERIFY(!lines.contains("Например, при таком плане:"));
     }
 
+    // A picture under the last line of each table of the key: the problem,
+    // the northwest plan, each table of the method of potentials and the
+    // optimal plan.
+    void keyDrawsEachTable()
+    {
+        const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DegenerateData))}, {"transport-sheet"});
+        QStringList under;
+        for (const ReportLine& line : key.sections.at(0).lines)
+            if (line.picture) under << QString::fromStdString(line.text).section(' ', 0, 0);
+        QCOMPARE(under, QStringList({"Потребность", "Потребность", "v", "v", "v", "v", "v", "Потребность"}));
+    }
+
     // Another optimal plan, laid out as the others, that is not the first.
     void keyWithSeveralOptima()
     {

@@ -1,0 +1,104 @@
+#include "document_pictures.h"
+
+#include "picture_colours.h"
+#include "table_painter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr char SourcePrefix[] = "table-picture:";
+constexpr int PictureObject = QTextFormat::UserObject + 1;
+constexpr int PictureNumber = QTextFormat::UserProperty + 1;
+
+class PictureHandler : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    PictureHandler(QTextDocument& text, std::vector<const TablePicture*> pictures)
+        : QObject(&text), pictures_(std::move(pictures))
+    {
+    }
+
+    QSizeF intrinsicSize(QTextDocument* text, int, const QTextFormat& format) override
+    {
+        const PictureLayout layout = LayOutPicture(Picture(format));
+        const QPaintDevice* device = text->documentLayout()->paintDevice();
+        const double perPoint = (device ? device->logicalDpiX() : 72) / 72.0;
+        const double width = layout.width * perPoint, page = text->pageSize().width();
+        const double scale = page > 0 ? std::min(1.0, page / width) : 1.0;
+        return {width * scale, layout.height * perPoint * scale};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        const TablePicture& picture = Picture(format);
+        const PictureLayout layout = LayOutPicture(picture);
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / layout.width, rect.height() / layout.height);
+        PaintTable(*painter, picture, LightPictureColours);
+        painter->restore();
+    }
+
+private:
+    const TablePicture& Picture(const QTextFormat& format) const
+    {
+        return *pictures_.at(size_t(format.intProperty(PictureNumber)));
+    }
+
+    const std::vector<const TablePicture*> pictures_;
+};
+
+}  // namespace
+
+std::vector<const TablePicture*> DocumentPictures(const Document& document)
+{
+    std::vector<const TablePicture*> pictures;
+    const auto collect = [&pictures](const std::vector<ReportLine>& lines) {
+        for (const ReportLine& line : lines)
+            if (line.picture) pictures.push_back(line.picture.get());
+    };
+    collect(document.opening);
+    for (const DocumentSection& section : document.sections) collect(section.lines);
+    return pictures;
+}
+
+std::string PictureSource(int index)
+{
+    return SourcePrefix + std::to_string(index);
+}
+
+void EmbedPictures(QTextDocument& text, std::vector<const TablePicture*> pictures)
+{
+    text.documentLayout()->registerHandler(PictureObject, new PictureHandler(text, std::move(pictures)));
+    // The images' places first: a changed format would end the fragments walked.
+    std::vector<std::pair<int, int>> places;  // position, number
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            const QString name = format.isImageFormat() ? format.toImageFormat().name() : QString();
+            if (name.startsWith(SourcePrefix))
+                places.emplace_back(fragment.fragment().position(), name.mid(int(sizeof SourcePrefix) - 1).toInt());
+        }
+    for (const auto& [position, number] : places) {
+        QTextCursor cursor(&text);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat object;
+        object.setObjectType(PictureObject);
+        object.setProperty(PictureNumber, number);
+        cursor.setCharFormat(object);
+    }
+}
+
+#include "document_pictures.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document.h"
+
+#include <string>
+#include <vector>
+
+class QTextDocument;
+
+// The pictures of a document's lines, in the order in which its HTML shows
+// them, each numbered from 0.
+std::vector<const TablePicture*> DocumentPictures(const Document& document);
+
+// The image that stands for picture number `index` in the HTML that Qt lays
+// out: "table-picture:3".
+std::string PictureSource(int index);
+
+// Puts each picture in the place of its image in `text`, as an object that
+// is painted in vector paths when the document is, scaled down to the page's
+// width where it is wider. The document owns what paints them.
+void EmbedPictures(QTextDocument& text, std::vector<const TablePicture*> pictures);

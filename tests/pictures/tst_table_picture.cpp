@@ -1,0 +1,339 @@
+// The pictures of the tables: the layout's geometry from the description, for
+// any size; the SVG's structure and texts against the report data that the
+// pictures are built from; and the SVG against hand-made descriptions, a
+// fictitious column and a closed route among them.
+#include "known_problems.h"
+#include "picture_colours.h"
+#include "plan_check.h"
+#include "report_layout.h"
+#include "report_text.h"
+#include "reports.h"
+#include "table_pictures.h"
+#include "table_svg.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+// What the SVG holds, read back as a browser or a script would read it.
+struct SvgText {
+    QString cls, text;
+    double x = 0, y = 0;
+    bool italic = false;
+};
+
+struct Svg {
+    int rows = 0, columns = 0;
+    std::map<QString, PictureRect> cells;
+    std::vector<QString> fictitious;  // the cells shaded
+    std::vector<SvgText> texts;
+    QStringList cycleCells;
+    std::vector<PicturePoint> cyclePoints;
+    int entering = 0;
+};
+
+Svg ReadSvg(const std::string& text)
+{
+    Svg svg;
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    const auto number = [&xml](const char* name) { return xml.attributes().value(name).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString cls = xml.attributes().value("class").toString();
+        if (xml.name() == u"svg" && cls == "transport-table") {
+            svg.rows = xml.attributes().value("data-rows").toInt();
+            svg.columns = xml.attributes().value("data-columns").toInt();
+        } else if (xml.name() == u"rect" && xml.attributes().hasAttribute("data-cell")) {
+            const QString cell = xml.attributes().value("data-cell").toString();
+            svg.cells[cell] = {number("x"), number("y"), number("width"), number("height")};
+            if (xml.attributes().value("fill") == QString(LightPictureColours.shade)) svg.fictitious.push_back(cell);
+        } else if (xml.name() == u"rect" && cls == "entering") {
+            ++svg.entering;
+        } else if (xml.name() == u"polyline" && cls == "cycle") {
+            svg.cycleCells = xml.attributes().value("data-cells").toString().split(' ');
+            for (const QString& point : xml.attributes().value("points").toString().split(' '))
+                svg.cyclePoints.push_back({point.section(',', 0, 0).toDouble(), point.section(',', 1, 1).toDouble()});
+        } else if (xml.name() == u"text") {
+            SvgText item{cls, {}, number("x"), number("y"), xml.attributes().value("font-style") == u"italic"};
+            item.text = xml.readElementText();
+            svg.texts.push_back(item);
+        }
+    }
+    if (xml.hasError()) qFatal("bad SVG: %s", qPrintable(xml.errorString()));
+    return svg;
+}
+
+// The text of the class whose anchor lies in the cell; empty for none.
+QString TextIn(const Svg& svg, const QString& cell, const QString& cls)
+{
+    const PictureRect& rect = svg.cells.at(cell);
+    for (const SvgText& text : svg.texts)
+        if (text.cls.startsWith(cls) && rect.Contains(text.x, text.y)) return text.text;
+    return {};
+}
+
+QString Name(int row, int column)
+{
+    return QString::fromStdString(CellName(row, column));
+}
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) < 0.01;
+}
+
+// A hand-made 2 × 3 table with a fictitious consumer B3 and a closed route.
+TablePicture FictitiousColumn()
+{
+    TablePicture picture(2, 3);
+    const char* costs[] = {"4", "M", "0", "M − 3", "2", "0"};
+    const char* amounts[] = {"30", "", "10", "", "20", "0"};
+    for (int k = 0; k < 6; ++k) {
+        picture.cells[size_t(k)].cost = costs[k];
+        picture.cells[size_t(k)].amount = amounts[k];
+    }
+    picture.At(2, 1).estimate = "M − 5";
+    picture.At(1, 2).estimate = "−2";
+    picture.At(1, 2).negative = true;
+    picture.u = {"0", "2"};
+    picture.v = {"4", "0", "0"};
+    picture.fictitiousColumn = 3;
+    picture.enteringRow = 1;
+    picture.enteringColumn = 2;
+    picture.cycle = {{1, 2, 1}, {2, 2, -1}, {2, 3, 1}, {1, 3, -1}};
+    return picture;
+}
+
+// A hand-made 6 × 8 table with a fictitious supplier A6 and a six-cell cycle.
+TablePicture Large()
+{
+    TablePicture picture(6, 8);
+    for (PictureCell& cell : picture.cells) cell.cost = "1000000";
+    picture.At(3, 5).amount = "999999";
+    picture.stocks = {"1", "2", "3", "4", "5", "6"};
+    picture.needs = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    picture.total = "36";
+    picture.fictitiousRow = 6;
+    picture.enteringRow = 6;
+    picture.enteringColumn = 8;
+    picture.cycle = {{6, 8, 1}, {2, 8, -1}, {2, 1, 1}, {4, 1, -1}, {4, 5, 1}, {6, 5, -1}};
+    return picture;
+}
+
+const CalculationReport& DegenerateReport()
+{
+    static const auto report = Report(DegenerateData);
+    return *report;
+}
+
+}  // namespace
+
+class TestTablePicture : public QObject {
+    Q_OBJECT
+private slots:
+    void geometry_data();
+    void geometry();
+    void svgFollowsDescription_data();
+    void svgFollowsDescription();
+    void svgFollowsPotentials_data();
+    void svgFollowsPotentials();
+    void svgFollowsPlans();
+    void otherOptimumHasTheProblemsCosts();
+};
+
+void TestTablePicture::geometry_data()
+{
+    QTest::addColumn<TablePicture>("picture");
+    const CalculationReport& report = DegenerateReport();
+    const PotentialsSolution& solution = report.potentials;
+    QTest::newRow("3 × 4, a step") << StepPicture(solution.First, solution.Steps.front());
+    QTest::newRow("2 × 3, fictitious, M") << FictitiousColumn();
+    QTest::newRow("6 × 8, margins, six corners") << Large();
+    QTest::newRow("1 × 1") << TablePicture(1, 1);
+}
+
+// The grid, the margins beside their rows and columns, and a cycle that
+// turns at the centres of its cells with alternating signs.
+void TestTablePicture::geometry()
+{
+    QFETCH(TablePicture, picture);
+    const PictureLayout layout = LayOutPicture(picture);
+    QCOMPARE(layout.cells.size(), size_t(picture.rows * picture.columns));
+    const PictureRect& first = layout.Cell(picture, 1, 1);
+    for (int i = 1; i <= picture.rows; ++i)
+        for (int j = 1; j <= picture.columns; ++j) {
+            const PictureRect& cell = layout.Cell(picture, i, j);
+            QVERIFY(Near(cell.x, first.x + (j - 1) * first.width));
+            QVERIFY(Near(cell.y, first.y + (i - 1) * first.height));
+            QVERIFY(cell.x + cell.width <= layout.width && cell.y + cell.height <= layout.height);
+        }
+    const PictureRect& last = layout.Cell(picture, picture.rows, picture.columns);
+    for (size_t k = 0; k < picture.u.size(); ++k) {
+        QVERIFY(Near(layout.u[k].y, layout.cells[k * size_t(picture.columns)].y));
+        QVERIFY(layout.u[k].x >= last.x + last.width);
+    }
+    for (size_t k = 0; k < picture.v.size(); ++k) {
+        QVERIFY(Near(layout.v[k].x, layout.cells[k].x));
+        QVERIFY(layout.v[k].y >= last.y + last.height);
+    }
+    for (size_t k = 0; k < picture.stocks.size(); ++k) QVERIFY(Near(layout.stocks[k].y, layout.rowNames[k].y));
+    for (size_t k = 0; k < picture.needs.size(); ++k) QVERIFY(Near(layout.needs[k].x, layout.columnNames[k].x));
+
+    QCOMPARE(layout.cyclePoints.size(), picture.cycle.size());
+    for (size_t k = 0; k < picture.cycle.size(); ++k) {
+        const PictureCorner& corner = picture.cycle[k];
+        const PictureRect& cell = layout.Cell(picture, corner.row, corner.column);
+        QVERIFY(Near(layout.cyclePoints[k].x, cell.CentreX()) && Near(layout.cyclePoints[k].y, cell.CentreY()));
+        QVERIFY(cell.Contains(layout.signPoints[k].x, layout.signPoints[k].y));
+        QCOMPARE(corner.sign, k % 2 == 0 ? 1 : -1);
+        // Each leg runs along a row or a column, the two by turns.
+        const PictureCorner& next = picture.cycle[(k + 1) % picture.cycle.size()];
+        QVERIFY((k % 2 == 0 ? corner.column == next.column : corner.row == next.row));
+    }
+}
+
+void TestTablePicture::svgFollowsDescription_data()
+{
+    geometry_data();
+}
+
+// Every cell a rectangle named as the report names it, every text in its
+// cell, the shaded line and the cycle through the centres of its cells.
+void TestTablePicture::svgFollowsDescription()
+{
+    QFETCH(TablePicture, picture);
+    const Svg svg = ReadSvg(TableSvg(picture));
+    QCOMPARE(svg.rows, picture.rows);
+    QCOMPARE(svg.columns, picture.columns);
+    QCOMPARE(svg.cells.size(), size_t(picture.rows * picture.columns));
+    size_t shaded = 0;
+    for (int i = 1; i <= picture.rows; ++i)
+        for (int j = 1; j <= picture.columns; ++j) {
+            const QString name = QString::fromStdString(picture.CellName(i, j));
+            QVERIFY2(svg.cells.count(name), qPrintable(name));
+            const PictureCell& cell = picture.At(i, j);
+            QCOMPARE(TextIn(svg, name, "cost"), QString::fromStdString(cell.cost));
+            QCOMPARE(TextIn(svg, name, "amount"), QString::fromStdString(cell.amount));
+            QCOMPARE(TextIn(svg, name, cell.negative ? "estimate negative" : "estimate"),
+                     QString::fromStdString(cell.estimate));
+            shaded += i == picture.fictitiousRow || j == picture.fictitiousColumn;
+        }
+    QCOMPARE(svg.fictitious.size(), shaded);
+    for (const SvgText& text : svg.texts)
+        if (text.text == "B3" && picture.fictitiousColumn == 3) QVERIFY(text.italic);
+
+    QCOMPARE(svg.entering, picture.enteringRow ? 1 : 0);
+    if (picture.cycle.empty()) {
+        QVERIFY(svg.cycleCells.isEmpty());
+        return;
+    }
+    QCOMPARE(size_t(svg.cycleCells.size()), picture.cycle.size());
+    QCOMPARE(svg.cyclePoints.size(), picture.cycle.size() + 1);  // back to the first
+    for (size_t k = 0; k <= picture.cycle.size(); ++k) {
+        const QString cell = svg.cycleCells[qsizetype(k % picture.cycle.size())];
+        const PicturePoint& point = svg.cyclePoints[k];
+        QVERIFY(Near(point.x, svg.cells.at(cell).CentreX()) && Near(point.y, svg.cells.at(cell).CentreY()));
+    }
+    QCOMPARE(svg.cycleCells.front(),
+             QString::fromStdString(picture.CellName(picture.enteringRow, picture.enteringColumn)));
+}
+
+void TestTablePicture::svgFollowsPotentials_data()
+{
+    QTest::addColumn<std::shared_ptr<const CalculationReport>>("report");
+    // Zero cells at the start, steps of θ = 0 by Bland's rule; a six-cell cycle.
+    QTest::newRow("degenerate start") << Report(DegenerateData);
+    QTest::newRow("degenerate optimum") << Report(DegenerateOptimalData);
+    QTest::newRow("a dear cell") << Report(DearDegenerateData);
+}
+
+// Each table of the method of potentials with the cycle of the step taken
+// from it: amounts of the basic cells ("0" for a zero cell), the estimates
+// of the free ones and their signs, u, v, and the cycle in walking order.
+void TestTablePicture::svgFollowsPotentials()
+{
+    QFETCH(std::shared_ptr<const CalculationReport>, report);
+    const PotentialsSolution& solution = report->potentials;
+    QVERIFY(!solution.Steps.empty());
+    const PotentialsTable* before = &solution.First;
+    for (const PotentialsStep& step : solution.Steps) {
+        const Svg svg = ReadSvg(TableSvg(StepPicture(*before, step)));
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 4; ++j) {
+                const QString name = Name(i, j);
+                const int64_t delta = before->Delta[i][j];
+                const QString estimate = delta < 0 ? "−" + QString::number(-delta) : QString::number(delta);
+                QCOMPARE(TextIn(svg, name, "amount"),
+                         before->Basic[i][j] ? QString::number(before->Plan.Amount[i][j]) : QString());
+                QCOMPARE(TextIn(svg, name, "estimate"), before->Basic[i][j] ? QString() : estimate);
+                QCOMPARE(TextIn(svg, name, "estimate negative").isEmpty(), delta >= 0);
+            }
+        QStringList u, v, cycle;
+        for (int i = 1; i <= 3; ++i) u << QString::number(before->U[i]).replace('-', "−");
+        for (int j = 1; j <= 4; ++j) v << QString::number(before->V[j]).replace('-', "−");
+        QStringList svgU, svgV;
+        for (const SvgText& text : svg.texts) {
+            if (text.cls == "u") svgU << text.text;
+            if (text.cls == "v") svgV << text.text;
+        }
+        QCOMPARE(svgU, u);
+        QCOMPARE(svgV, v);
+        for (const QString& cell : QString::fromStdString(layout::CycleText(step.Path)).split(' '))
+            cycle << cell.mid(1);
+        QCOMPARE(svg.cycleCells, cycle);
+        before = &step.Table;
+    }
+}
+
+// The problem, the northwest plan and a student's plan with a closed path
+// through its occupied cells.
+void TestTablePicture::svgFollowsPlans()
+{
+    const CalculationReport& report = DegenerateReport();
+    const Svg problem = ReadSvg(TableSvg(ProblemPicture(report.problem, report.total)));
+    const Svg northWest = ReadSvg(TableSvg(PlanPicture(report.problem, report.record.NorthWestPlan.Amount)));
+    const PlanTable cyclic = PlanOf({50, 50, 0, 0, 50, 50, 0, 0, 0, 0, 50, 50});
+    const Svg check = ReadSvg(TableSvg(CheckPicture(CheckPlan(report.problem, cyclic))));
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            QCOMPARE(TextIn(problem, Name(i, j), "cost"), QString::number(report.problem.Cost[i][j]));
+            QCOMPARE(TextIn(problem, Name(i, j), "amount"), QString());
+            const int16_t amount = report.record.NorthWestPlan.Amount[i][j];
+            QCOMPARE(TextIn(northWest, Name(i, j), "amount"), amount ? QString::number(amount) : "–");
+        }
+    QStringList stocks, needs;
+    for (const SvgText& text : problem.texts) {
+        if (text.cls == "stock") stocks << text.text;
+        if (text.cls == "need") needs << text.text;
+    }
+    QCOMPARE(stocks, QStringList({"100", "100", "100"}));
+    QCOMPARE(needs, QStringList({"100", "100", "50", "50"}));
+    QVERIFY(problem.cycleCells.isEmpty());
+    QCOMPARE(check.entering, 0);
+    QCOMPARE(check.cycleCells.size(), 4);
+}
+
+// The costs that a table of potentials gives are the problem's, and the
+// amounts the other optimal plan's.
+void TestTablePicture::otherOptimumHasTheProblemsCosts()
+{
+    const auto report = Report(SeveralOptimaData);
+    const std::optional<PlanTable> other = report->potentials.OtherOptimum();
+    QVERIFY(other);
+    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->potentials.Last(), *other)));
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            QCOMPARE(TextIn(svg, Name(i, j), "cost"), QString::number(report->problem.Cost[i][j]));
+            const int16_t amount = other->Amount[i][j];
+            QCOMPARE(TextIn(svg, Name(i, j), "amount"), amount ? QString::number(amount) : "–");
+            QCOMPARE(TextIn(svg, Name(i, j), "estimate"), QString());
+        }
+}
+
+QTEST_GUILESS_MAIN(TestTablePicture)
+#include "tst_table_picture.moc"
