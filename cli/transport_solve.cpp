@@ -8,6 +8,7 @@
 #include "problem_input.h"
 #include "refusal.h"
 #include "report_text.h"
+#include "sized_solve.h"
 #include "text_boxes.h"
 
 #include <cerrno>
@@ -59,10 +60,24 @@ int Check(const Invocation& invocation, const std::vector<std::string>& plan)
     return !check->feasible ? NotFeasible : check->Optimal() ? Success : NotOptimal;
 }
 
+// A problem of any size, or one given a starting plan.
+int SolveSized(const Invocation& invocation)
+{
+    std::string output, error;
+    const int code = RunSized(invocation, output, error);
+    if (code == BadUsage)
+        std::fputs(UsageError(error).c_str(), stderr);
+    else if (code == Refused)
+        return Refuse(error);
+    Print(output);
+    return code;
+}
+
 int Solve(Invocation invocation)
 {
     std::string error;
     if (!invocation.problemFile.empty() && !ReadProblemInput(invocation, error)) return Refuse(error);
+    if (invocation.General()) return SolveSized(invocation);
     if (invocation.check) {
         if (invocation.problemFile.empty())
             return Check(invocation, {invocation.numbers.begin() + InputBoxes, invocation.numbers.end()});

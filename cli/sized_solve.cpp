@@ -1,0 +1,56 @@
+#include "sized_solve.h"
+
+#include "command_line.h"
+#include "random_example.h"
+#include "sized_input.h"
+#include "solve.h"
+#include "solve_json.h"
+#include "solve_text.h"
+#include "text_boxes.h"
+
+namespace {
+
+std::string Text(const std::vector<ReportLine>& lines)
+{
+    std::string text;
+    for (const ReportLine& line : lines) text += line.text + '\n';
+    return text;
+}
+
+// The 19 numbers of the K-th random example, in the form's box order, which
+// is the order of a 3 × 4 problem's numbers here too.
+std::vector<std::string> ExampleNumbers(int k)
+{
+    TextBoxes boxes;
+    for (int n = 0; n < k; ++n) FillRandomExample(boxes);
+    std::vector<std::string> numbers;
+    for (int box = 1; box <= InputBoxes; ++box) numbers.push_back(boxes.Box(box));
+    return numbers;
+}
+
+int Check(const Invocation& invocation, const Problem& problem, const Plan& plan, std::string& output)
+{
+    const std::optional<PlanCheckReport> check = CheckPlan(problem, plan);
+    output = invocation.json ? JsonCheck(*check) : Text(CheckLines(*check));
+    if (!check->feasible || !check->optimum) return NotFeasible;
+    return check->Optimal() ? Success : NotOptimal;
+}
+
+}  // namespace
+
+int RunSized(const Invocation& invocation, std::string& output, std::string& error)
+{
+    const auto [rows, columns] = invocation.size.value_or(std::pair{3, 4});
+    const std::vector<std::string> numbers =
+        invocation.example ? ExampleNumbers(*invocation.example) : invocation.numbers;
+    SizedInputError refused;
+    const std::optional<SizedInput> input = ReadSizedInput(numbers, rows, columns, invocation.check, refused);
+    if (!input) {
+        error = refused.reason;
+        return refused.usage ? BadUsage : Refused;
+    }
+    if (input->plan) return Check(invocation, input->problem, *input->plan, output);
+    const SolveReport report = Solve(input->problem, {invocation.start.value_or(StartMethod::NorthWest)});
+    output = invocation.json ? JsonSolve(report) : Text(SolveLines(report));
+    return report.Feasible() ? Success : NotFeasible;
+}
