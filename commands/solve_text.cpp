@@ -397,9 +397,8 @@ void AddOptimum(Writer& out, const PotentialsRun& run, const std::optional<BestP
     AddHeading(lines, "Оптимальный план");
     out.PlanTable(run.last.plan);
     lines.push_back({CostLine(run.last.cost)});
-    AddParagraph(lines,
-                 "Наименьшая стоимость доставки по сетевому симплекс-методу (LEMON): " + Money(Value(optimum->cost)) +
-                     (Value(optimum->cost) == run.last.cost ? "~—~та~же." : "~—~не~совпадает!"));
+    AddParagraph(lines, "Наименьшая стоимость по LEMON (сетевой симплекс-метод): " + Money(Value(optimum->cost)) +
+                            (Value(optimum->cost) == run.last.cost ? "~—~та~же." : "~—~не~совпадает!"));
 }
 
 void AddProblem(Lines& lines, const GridLayout& layout, const Problem& problem)
