@@ -36,20 +36,31 @@ int Check(const Invocation& invocation, const Problem& problem, const Plan& plan
     return check->Optimal() ? Success : NotOptimal;
 }
 
+// The problem of a file, or of the numbers on the command line.
+std::optional<SizedInput> Input(const Invocation& invocation, SizedInputError& refused)
+{
+    if (invocation.sizedFile) return invocation.sizedFile;
+    const auto [rows, columns] = invocation.size.value_or(std::pair{3, 4});
+    const std::vector<std::string> numbers =
+        invocation.example ? ExampleNumbers(*invocation.example) : invocation.numbers;
+    return ReadSizedInput(numbers, rows, columns, invocation.check, refused);
+}
+
 }  // namespace
 
 int RunSized(const Invocation& invocation, std::string& output, std::string& error)
 {
-    const auto [rows, columns] = invocation.size.value_or(std::pair{3, 4});
-    const std::vector<std::string> numbers =
-        invocation.example ? ExampleNumbers(*invocation.example) : invocation.numbers;
     SizedInputError refused;
-    const std::optional<SizedInput> input = ReadSizedInput(numbers, rows, columns, invocation.check, refused);
+    const std::optional<SizedInput> input = Input(invocation, refused);
     if (!input) {
         error = refused.reason;
         return refused.usage ? BadUsage : Refused;
     }
-    if (input->plan) return Check(invocation, input->problem, *input->plan, output);
+    if (invocation.check && !input->plan) {
+        error = invocation.problemFile + ": в файле нет плана («plan») для --check";
+        return Refused;
+    }
+    if (invocation.check) return Check(invocation, input->problem, *input->plan, output);
     const SolveReport report = Solve(input->problem, {invocation.start.value_or(StartMethod::NorthWest)});
     output = invocation.json ? JsonSolve(report) : Text(SolveLines(report));
     return report.Feasible() ? Success : NotFeasible;
