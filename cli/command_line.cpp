@@ -84,10 +84,7 @@ std::optional<std::string> TakeSize(const std::string* value, Invocation& invoca
 
 std::optional<std::string> TakeStart(const std::string* value, Invocation& invocation)
 {
-    const std::pair<const char*, StartMethod> methods[] = {
-        {"northwest", StartMethod::NorthWest}, {"least-cost", StartMethod::LeastCost}, {"vogel", StartMethod::Vogel}};
-    for (const auto& [name, method] : methods)
-        if (value && *value == name) invocation.start = method;
+    if (value) invocation.start = StartMethodNamed(*value);
     if (invocation.start) return std::nullopt;
     return "после --start нужен начальный план: northwest, least-cost или vogel" +
            (value ? ", а дано «" + *value + "»" : std::string());

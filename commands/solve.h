@@ -20,6 +20,9 @@ struct SolveOptions {
 struct PotentialsReport {
     PotentialsRun run;
     std::vector<BasicTable> tables;  // tables[k] after pivots[k]
+    // Another basic optimum than the plan that the report shows as optimal:
+    // the last table's of a solve, the student's own of a check.
+    std::optional<Plan> other;
 };
 
 struct SolveReport {

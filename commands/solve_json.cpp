@@ -150,7 +150,7 @@ std::string PotentialsCheck(const Problem& balanced, const PotentialsReport* pot
            Field(in, "potentials", run ? Potentials(run->first) : "null") +
            Field(in, "deltas", run ? Deltas(balanced, run->first) : "null") +
            Field(in, "steps", ObjectList(steps, in)) + Field(in, "unique", run ? Bool(run->unique) : "null") +
-           Field(in, "alternative", run && run->alternative ? PlanRows(*run->alternative) : "null", true);
+           Field(in, "alternative", potentials && potentials->other ? PlanRows(*potentials->other) : "null", true);
 }
 
 std::string DummyJson(const std::optional<Dummy>& dummy)
@@ -158,19 +158,6 @@ std::string DummyJson(const std::optional<Dummy>& dummy)
     if (!dummy) return "null";
     return "{\"kind\": " + Quoted(dummy->kind == Dummy::Kind::Consumer ? "consumer" : "supplier") +
            ", \"name\": " + Quoted(dummy->Name()) + ", \"amount\": " + Number(dummy->amount) + "}";
-}
-
-const char* MethodName(StartMethod method)
-{
-    switch (method) {
-    case StartMethod::LeastCost:
-        return "least-cost";
-    case StartMethod::Vogel:
-        return "vogel";
-    case StartMethod::NorthWest:
-        break;
-    }
-    return "northwest";
 }
 
 std::string Penalties(const std::vector<std::optional<Value>>& penalties)
@@ -192,8 +179,8 @@ std::string Start(const Problem& balanced, const StartingPlan& start)
     const std::string in = "    ";
     std::vector<std::string> allocations;
     for (const Allocation& allocation : start.allocations) allocations.push_back(AllocationJson(allocation));
-    return "{\n" + Field(in, "method", Quoted(MethodName(start.method))) + Field(in, "plan", PlanRows(start.plan)) +
-           Field(in, "cost", Json(start.plan.Cost(balanced))) +
+    return "{\n" + Field(in, "method", Quoted(StartMethodName(start.method))) +
+           Field(in, "plan", PlanRows(start.plan)) + Field(in, "cost", Json(start.plan.Cost(balanced))) +
            Field(in, "allocations", ObjectList(allocations, in), true) + "  }";
 }
 

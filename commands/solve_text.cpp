@@ -104,7 +104,7 @@ public:
     {
         Fit(balanced, potentials.run.first);
         for (const BasicTable& table : potentials.tables) Fit(balanced, table);
-        if (potentials.run.alternative) Fit(*potentials.run.alternative);
+        if (potentials.other) Fit(*potentials.other);
     }
 
     const GridLayout& layout() const { return layout_; }
@@ -352,16 +352,36 @@ void AddStep(Writer& out, const Pivot& pivot, const BasicTable& before, const Ba
     out.Estimates(after);
 }
 
-void AddUniqueness(Writer& out, const PotentialsRun& run)
+void AddUniqueness(Writer& out, const PotentialsReport& potentials)
 {
-    if (run.alternative) {
-        AddParagraph(out.lines(), "Оптимальный план не единственный: у свободной клетки с оценкой 0 есть цикл, по "
-                                  "которому можно сдвинуть груз, и те же " +
-                                      Money(run.last.cost) + " стоит, например, такой план:");
-        out.PlanTable(*run.alternative);
-    } else {
+    if (potentials.run.unique) {
         AddParagraph(out.lines(), "Другого плана той же стоимости нет: оптимальный план единственный.");
+        return;
     }
+    const std::string cost = Money(potentials.run.last.cost);
+    if (!potentials.other) {
+        AddParagraph(out.lines(), "Оптимальный план не единственный: есть и другие планы стоимостью " + cost + ".");
+        return;
+    }
+    AddParagraph(out.lines(), "Оптимальный план не единственный (у свободных клеток есть оценки~0): те же " + cost +
+                                  " стоит, например, такой опорный план:");
+    out.PlanTable(*potentials.other);
+}
+
+// The negative estimates of the first table, which the steps remove.
+void AddNegative(Writer& out, const BasicTable& table)
+{
+    const Problem& balanced = out.balanced();
+    std::vector<std::string> cells;
+    for (int i = 1; i <= balanced.rows(); ++i)
+        for (int j = 1; j <= balanced.columns(); ++j)
+            if (const Value delta = table.Delta(balanced, {i, j}); delta < Value(0))
+                cells.push_back(Cell{i, j}.Name() + "~(" + Bound(delta.Text()) + ")");
+    AddParagraph(out.lines(), (cells.size() > 1 ? "Отрицательные оценки: " : "Отрицательная оценка: ") +
+                                  ListText(cells) +
+                                  " — план не оптимален. Каждый шаг вводит в базис свободную клетку с наименьшей "
+                                  "оценкой и выводит из него клетку со знаком «-» на её цикле, поставка в которой "
+                                  "наименьшая~(θ).");
 }
 
 void AddPotentials(Writer& out, const PotentialsReport& potentials)
@@ -375,6 +395,7 @@ void AddPotentials(Writer& out, const PotentialsReport& potentials)
                         "оптимален, когда ни одна оценка не отрицательна.");
     if (!run.shifts.empty()) AddShifts(lines, run.shifts);
     AddFirstTable(out, run.first);
+    if (!run.pivots.empty()) AddNegative(out, run.first);
     const BasicTable* before = &run.first;
     for (size_t k = 0; k < run.pivots.size(); ++k) {
         AddStep(out, run.pivots[k], *before, potentials.tables[k], k + 1);
@@ -383,9 +404,10 @@ void AddPotentials(Writer& out, const PotentialsReport& potentials)
     AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, его стоимость " + Money(run.last.cost));
 }
 
-void AddOptimum(Writer& out, const PotentialsRun& run, const std::optional<BestPlan>& optimum)
+void AddOptimum(Writer& out, const PotentialsReport& potentials, const std::optional<BestPlan>& optimum)
 {
     Lines& lines = out.lines();
+    const PotentialsRun& run = potentials.run;
     if (!optimum) {
         AddHeading(lines, "Вывод");
         AddParagraph(lines, std::string(NoPlanText) +
@@ -393,7 +415,7 @@ void AddOptimum(Writer& out, const PotentialsRun& run, const std::optional<BestP
                                 "(стоимость с M), а без таких маршрутов запасы не распределить.");
         return;
     }
-    AddUniqueness(out, run);
+    AddUniqueness(out, potentials);
     AddHeading(lines, "Оптимальный план");
     out.PlanTable(run.last.plan);
     lines.push_back({CostLine(run.last.cost)});
@@ -422,7 +444,7 @@ std::vector<ReportLine> SolveLines(const SolveReport& report)
     if (report.balanced.dummy) out.Costs();
     AddStart(out, report.start);
     AddPotentials(out, report.potentials);
-    AddOptimum(out, report.potentials.run, report.optimum);
+    AddOptimum(out, report.potentials, report.optimum);
     return lines;
 }
 
@@ -450,7 +472,7 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
     AddParagraph(lines, "План допустимый: каждый поставщик вывозит весь свой запас, каждый потребитель получает всю "
                         "свою потребность, отрицательных поставок нет.");
     AddPotentials(out, *check.potentials);
-    AddOptimum(out, check.potentials->run, check.optimum);
+    AddOptimum(out, *check.potentials, check.optimum);
     if (check.optimum)
         AddParagraph(lines, check.Optimal() ? "Проверяемый план оптимален."
                                             : "Проверяемый план не оптимален: он стоит " + Money(check.cost) +
