@@ -448,6 +448,32 @@ std::vector<ReportLine> SolveLines(const SolveReport& report)
     return lines;
 }
 
+// The lines whose sums differ from their stock or need, and the negative
+// amounts: " Не сходятся: A1 — 50 вместо 60. Отрицательные поставки: A2B1 (-10)."
+std::string Faults(const Problem& balanced, const Plan& plan)
+{
+    std::vector<std::string> sums, negative;
+    std::vector<int64_t> rows(std::size_t(balanced.rows()), 0), columns(std::size_t(balanced.columns()), 0);
+    for (int i = 1; i <= balanced.rows(); ++i)
+        for (int j = 1; j <= balanced.columns(); ++j) {
+            const int64_t amount = plan.amounts(i, j);
+            rows[std::size_t(i - 1)] += amount;
+            columns[std::size_t(j - 1)] += amount;
+            if (amount < 0) negative.push_back(Cell{i, j}.Name() + "~(" + Number(amount) + ")");
+        }
+    const auto differs = [&sums](const std::string& name, int64_t sum, int64_t wanted) {
+        if (sum != wanted) sums.push_back(name + "~—~" + Number(sum) + "~вместо~" + Number(wanted));
+    };
+    for (int i = 1; i <= balanced.rows(); ++i) differs(Supplier(i), rows[std::size_t(i - 1)], balanced.stock(i));
+    for (int j = 1; j <= balanced.columns(); ++j) differs(Consumer(j), columns[std::size_t(j - 1)], balanced.need(j));
+    std::string text;
+    if (!sums.empty()) text += " Не сходятся суммы: " + ListText(sums) + ".";
+    if (!negative.empty())
+        text += (negative.size() > 1 ? " Отрицательные поставки: " : " Отрицательная поставка: ") + ListText(negative) +
+                ".";
+    return text;
+}
+
 std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
 {
     const Problem& balanced = check.balanced.problem;
@@ -466,7 +492,8 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
     lines.push_back({CostLine(check.cost)});
     if (!check.feasible) {
         AddParagraph(lines, "План недопустимый: суммы поставок по строкам и столбцам должны равняться запасам и "
-                            "потребностям, а поставки не могут быть отрицательны.");
+                            "потребностям, а поставки не могут быть отрицательны." +
+                                Faults(balanced, check.plan));
         return lines;
     }
     AddParagraph(lines, "План допустимый: каждый поставщик вывозит весь свой запас, каждый потребитель получает всю "

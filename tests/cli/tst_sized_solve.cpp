@@ -270,6 +270,14 @@ private slots:
         QCOMPARE(Solve(Sized("2x3", MoreStock + plan, {"--check"})).code, code);
     }
 
+    // A plan that is not feasible: the report names the sums that differ.
+    void checkNamesTheFaults()
+    {
+        const Run run = Solve(Sized("2x3", MoreStock + QString("30 0 20 0 0 30 0 10").split(' '), {"--check"}));
+        QCOMPARE(run.code, 4);
+        QVERIFY(run.out.simplified().contains("Не сходятся суммы: A1 — 50 вместо 60, B4 — 10 вместо 20."));
+    }
+
     // Numbers out of range or not numbers: exit 1 and the number named.
     void refusals_data()
     {
