@@ -10,11 +10,12 @@
 
 namespace {
 
-std::string Text(const std::vector<ReportLine>& lines)
+using Print = std::function<void(const std::string&)>;
+
+// Line by line: a large problem's report runs to hundreds of megabytes.
+void PrintLines(const std::vector<ReportLine>& lines, const Print& print)
 {
-    std::string text;
-    for (const ReportLine& line : lines) text += line.text + '\n';
-    return text;
+    for (const ReportLine& line : lines) print(line.text + '\n');
 }
 
 // The 19 numbers of the K-th random example, in the form's box order, which
@@ -28,10 +29,13 @@ std::vector<std::string> ExampleNumbers(int k)
     return numbers;
 }
 
-int Check(const Invocation& invocation, const Problem& problem, const Plan& plan, std::string& output)
+int Check(const Invocation& invocation, const Problem& problem, const Plan& plan, const Print& print)
 {
     const std::optional<PlanCheckReport> check = CheckPlan(problem, plan);
-    output = invocation.json ? JsonCheck(*check) : Text(CheckLines(*check));
+    if (invocation.json)
+        print(JsonCheck(*check));
+    else
+        PrintLines(CheckLines(*check), print);
     if (!check->feasible || !check->optimum) return NotFeasible;
     return check->Optimal() ? Success : NotOptimal;
 }
@@ -48,7 +52,7 @@ std::optional<SizedInput> Input(const Invocation& invocation, SizedInputError& r
 
 }  // namespace
 
-int RunSized(const Invocation& invocation, std::string& output, std::string& error)
+int RunSized(const Invocation& invocation, const Print& print, std::string& error)
 {
     SizedInputError refused;
     const std::optional<SizedInput> input = Input(invocation, refused);
@@ -60,8 +64,11 @@ int RunSized(const Invocation& invocation, std::string& output, std::string& err
         error = invocation.problemFile + ": в файле нет плана («plan») для --check";
         return Refused;
     }
-    if (invocation.check) return Check(invocation, input->problem, *input->plan, output);
+    if (invocation.check) return Check(invocation, input->problem, *input->plan, print);
     const SolveReport report = Solve(input->problem, {invocation.start.value_or(StartMethod::NorthWest)});
-    output = invocation.json ? JsonSolve(report) : Text(SolveLines(report));
+    if (invocation.json)
+        print(JsonSolve(report));
+    else
+        PrintLines(SolveLines(report), print);
     return report.Feasible() ? Success : NotFeasible;
 }

@@ -17,6 +17,13 @@ PotentialsReport Potentials(const Problem& balanced, PotentialsRun run, bool ofC
 
 }  // namespace
 
+Grid<char> BasisGrid(const Problem& balanced, const BasicTable& table)
+{
+    Grid<char> basic(balanced.rows(), balanced.columns(), 0);
+    for (const Cell cell : table.basis) basic(cell.row, cell.column) = 1;
+    return basic;
+}
+
 SolveReport Solve(const Problem& problem, SolveOptions options)
 {
     SolveReport report{problem, Balance(problem), {}, {}, {}};

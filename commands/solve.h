@@ -38,6 +38,10 @@ struct SolveReport {
     const BasicTable& Final() const { return potentials.run.last; }
 };
 
+// The basic cells of a table as a grid of flags: a look-up that does not
+// walk the basis, for the reports that visit every cell of every table.
+Grid<char> BasisGrid(const Problem& balanced, const BasicTable& table);
+
 // Stocks and needs must be non-negative.
 SolveReport Solve(const Problem& problem, SolveOptions options = {});
 

@@ -95,9 +95,10 @@ public:
         Fit(table.plan);
         for (const Value& u : table.u) layout_.FitStock(u.Text());
         for (const Value& v : table.v) layout_.FitNumber(v.Text());
+        const Grid<char> basic = BasisGrid(balanced, table);
         for (int i = 1; i <= balanced.rows(); ++i)
             for (int j = 1; j <= balanced.columns(); ++j)
-                if (!table.IsBasic({i, j})) layout_.FitNumber(table.Delta(balanced, {i, j}).Text());
+                if (!basic(i, j)) layout_.FitNumber(table.Delta(balanced, {i, j}).Text());
     }
 
     void Fit(const Problem& balanced, const PotentialsReport& potentials)
@@ -143,7 +144,10 @@ public:
     // A zero cell shows its 0, a free cell a dash.
     void BasicPlan(const BasicTable& table)
     {
-        Table([&table](Cell cell) { return table.IsBasic(cell) ? Number(table.plan(cell)) : std::string(EmptyCell); });
+        const Grid<char> basic = BasisGrid(balanced_, table);
+        Table([&](Cell cell) {
+            return basic(cell.row, cell.column) ? Number(table.plan(cell)) : std::string(EmptyCell);
+        });
     }
 
     // The potentials at the margins, u on the right and v at the bottom, and
@@ -154,8 +158,9 @@ public:
         GridMargins margins{"u", {}, "v", {}, ""};
         for (const Value& u : table.u) margins.rows.push_back(u.Text());
         for (const Value& v : table.v) margins.columns.push_back(v.Text());
-        AddGrid(lines_, layout_, balanced_.rows(), balanced_.columns(), margins, [this, &table](Cell cell) {
-            return table.IsBasic(cell) ? std::string(BasicMark) : table.Delta(balanced_, cell).Text();
+        const Grid<char> basic = BasisGrid(balanced_, table);
+        AddGrid(lines_, layout_, balanced_.rows(), balanced_.columns(), margins, [&](Cell cell) {
+            return basic(cell.row, cell.column) ? std::string(BasicMark) : table.Delta(balanced_, cell).Text();
         });
     }
 
