@@ -120,7 +120,8 @@ public:
     Writer(Lines& lines, const GridLayout& layout, const Problem& balanced)
         : lines_(lines), layout_(layout), balanced_(balanced)
     {
-        margins_ = {StocksHeading, {}, NeedsHeading, {}, Number(balanced.TotalStock())};
+        // The corner holds the common total; a problem as given may have none.
+        margins_ = {StocksHeading, {}, NeedsHeading, {}, balanced.IsBalanced() ? Number(balanced.TotalStock()) : ""};
         for (int i = 1; i <= balanced.rows(); ++i) margins_.rows.push_back(Number(balanced.stock(i)));
         for (int j = 1; j <= balanced.columns(); ++j) margins_.columns.push_back(Number(balanced.need(j)));
     }
@@ -489,7 +490,9 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
     AddProblem(lines, measure.layout(), check.problem);
     Writer out(lines, measure.layout(), balanced);
     if (check.balanced.dummy) {
-        AddParagraph(lines, "Задача открытая; план включает " + DummyText(*check.balanced.dummy) + ":");
+        const Dummy& dummy = *check.balanced.dummy;
+        AddParagraph(lines, "Задача открытая: вводится " + DummyText(dummy) + "; план проверяется вместе с его " +
+                                (dummy.kind == Dummy::Kind::Consumer ? "столбцом:" : "строкой:"));
         out.Costs();
     }
     AddHeading(lines, "Проверка плана");
