@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "calculate.h"
+#include "core/limits.h"
 #include "solver.h"
 
 #include <charconv>
@@ -54,6 +55,41 @@ std::optional<std::string> TakeProblem(const std::string* value, Invocation& inv
     return "после --problem нужен файл задачи или - (стандартный ввод)";
 }
 
+// "MxN", each from 1 to the largest size.
+std::optional<std::pair<int, int>> ReadSize(const std::string& text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto part = [&text](size_t from, size_t to) -> std::optional<int> {
+        int k = 0;
+        const char* end = text.data() + to;
+        const auto [stop, error] = std::from_chars(text.data() + from, end, k);
+        if (from == to || text[from] == '-' || error != std::errc() || stop != end) return std::nullopt;
+        if (k < limits::MinSize || k > limits::MaxSize) return std::nullopt;
+        return k;
+    };
+    const auto rows = part(0, x), columns = part(x + 1, text.size());
+    if (!rows || !columns) return std::nullopt;
+    return std::pair{*rows, *columns};
+}
+
+std::optional<std::string> TakeSize(const std::string* value, Invocation& invocation)
+{
+    if (value) invocation.size = ReadSize(*value);
+    if (invocation.size) return std::nullopt;
+    return "после --size нужен размер MxN, например 2x3: поставщиков M и потребителей N от " +
+           std::to_string(limits::MinSize) + " до " + std::to_string(limits::MaxSize) +
+           (value ? ", а дано «" + *value + "»" : "");
+}
+
+std::optional<std::string> TakeStart(const std::string* value, Invocation& invocation)
+{
+    if (value) invocation.start = StartMethodNamed(*value);
+    if (invocation.start) return std::nullopt;
+    return "после --start нужен начальный план: northwest, least-cost или vogel" +
+           (value ? ", а дано «" + *value + "»" : std::string());
+}
+
 const Option Options[] = {
     {"--help", "-h", false, SetFlag<&Invocation::help>},
     {"--version", nullptr, false, SetFlag<&Invocation::version>},
@@ -61,6 +97,8 @@ const Option Options[] = {
     {"--check", nullptr, false, SetFlag<&Invocation::check>},
     {"--example", nullptr, true, TakeExample},
     {"--problem", nullptr, true, TakeProblem},
+    {"--size", nullptr, true, TakeSize},
+    {"--start", nullptr, true, TakeStart},
 };
 
 bool IsOption(const std::string& argument)
@@ -78,8 +116,29 @@ const Option* FindOption(const std::string& argument)
 // The reason when the problem is not given exactly once, by its numbers, by
 // --example or by --problem, or --check has no plan; none is needed for
 // --help or --version.
+// As ProblemError, for a problem of --size MxN. With --check the plan's size
+// depends on the totals, so only its presence is checked here.
+std::optional<std::string> SizedProblemError(const Invocation& invocation)
+{
+    const auto [rows, columns] = *invocation.size;
+    const size_t count = invocation.numbers.size();
+    const size_t wanted = size_t(rows) * size_t(columns) + size_t(rows) + size_t(columns);
+    if (invocation.example || !invocation.problemFile.empty())
+        return "--size даёт размер задачи из чисел, с --example и --problem он не нужен";
+    if (invocation.check ? count > wanted : count == wanted) return std::nullopt;
+    std::string sizes = "(";  // appended: GCC 12 warns wrongly about a literal before a temporary
+    sizes += std::to_string(rows * columns) + " стоимостей, " + std::to_string(rows) + " запасов, " +
+             std::to_string(columns) + " потребностей)";
+    if (invocation.check)
+        return "с --check и --size " + std::to_string(rows) + "x" + std::to_string(columns) + " нужно больше " +
+               std::to_string(wanted) + " чисел: задача " + sizes + " и план, а дано " + std::to_string(count);
+    return "с --size " + std::to_string(rows) + "x" + std::to_string(columns) + " нужно " + std::to_string(wanted) +
+           " чисел " + sizes + ", а дано " + std::to_string(count);
+}
+
 std::optional<std::string> ProblemError(const Invocation& invocation)
 {
+    if (invocation.size && !invocation.help && !invocation.version) return SizedProblemError(invocation);
     const size_t count = invocation.numbers.size();
     const bool file = !invocation.problemFile.empty();
     if (invocation.help || invocation.version) return std::nullopt;
@@ -101,7 +160,9 @@ std::optional<std::string> ProblemError(const Invocation& invocation)
 const char HelpTemplate[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
 transport по кнопке «Расчитать»: план северо-западного угла улучшается сдвигами
 по циклам пересчёта, пока находится более дешёвый план. Затем план сравнивается
-с наименьшей возможной стоимостью доставки.
+с наименьшей возможной стоимостью доставки. С --size или --start решается
+задача любого размера, закрытая или открытая, с закрытыми маршрутами (M) или
+без них: начальный план одним из трёх методов, затем метод потенциалов.
 
 Вызов:
   transport-solve [--json] c11 c12 … c34 s1 s2 s3 n1 n2 n3 n4
@@ -109,6 +170,9 @@ transport по кнопке «Расчитать»: план северо-зап
   transport-solve [--json] --problem FILE
   transport-solve [--json] --check c11 … c34 s1 s2 s3 n1 … n4 x11 … x34
   transport-solve [--json] --check --problem FILE
+  transport-solve [--json] [--start МЕТОД] --size MxN c11 … cMN s1 … sM n1 … nN
+  transport-solve [--json] --start МЕТОД c11 … c34 s1 s2 s3 n1 … n4
+  transport-solve [--json] --check --size MxN c11 … cMN s1 … sM n1 … nN x11 …
   transport-solve --help | --version
 
   cij          стоимость доставки единицы груза от поставщика Ai потребителю Bj
@@ -121,11 +185,22 @@ transport по кнопке «Расчитать»: план северо-зап
                взять задачу из файла, который сохраняет окно: объект JSON
                {"problem": {…}, "plan": […]}, где "problem" такой же, как
                в JSON ниже, а "plan" (поставки) может не быть;
-               - — стандартный ввод
+               - — стандартный ввод. "problem" может быть любого размера
+               (m строк по n стоимостей, null — закрытый маршрут M):
+               такой файл решается, как с --size
   --check      проверить план x11 … x34 (поставки по строкам A1 … A3,
                0 — пустая клетка; с --problem — "plan" файла): суммы по
                строкам и столбцам, стоимость, опорный ли план, какой это
                план метода, и метод потенциалов
+  --size MxN   задача любого размера: M поставщиков и N потребителей (от 1
+               до 100), M·N стоимостей по строкам, M запасов, N потребностей;
+               стоимость M (латинская или русская) — закрытый маршрут;
+               с --check после них поставки плана с учётом фиктивной строки
+               или столбца
+  --start МЕТОД
+               начальный план: northwest (северо-западный угол), least-cost
+               (минимальный элемент) или vogel (метод Фогеля); затем метод
+               потенциалов до оптимума (без --size — для задачи 3 × 4)
   --json       вывести результат в JSON, а не текстом
   --help, -h   эта справка
   --version    версия программы
@@ -213,10 +288,35 @@ JSON: один объект; все числа целые и точные; пл�
                ("alternative" — оптимальный план, отличный от него); null
                и [] для недопустимого плана
 
+С --size или --start задача любого размера решается так: если суммы запасов
+и потребностей не равны, вводится фиктивный потребитель или поставщик
+со стоимостями 0; строится начальный план (каждое распределение, у метода
+Фогеля — штрафы каждого шага); метод потенциалов ведёт его к оптимуму.
+JSON такого решения: один объект; стоимость с M — {"M": b, "c": a} (a + b·M),
+остальные числа целые; план — с фиктивной строкой или столбцом.
+  "problem"    задача как дана: {"costs", "stocks", "needs"}
+  "balanced"   true, если суммы запасов и потребностей равны
+  "dummy"      null или {"kind": "consumer" (потребитель) или "supplier"
+               (поставщик), "name": "B5", "amount": его потребность или запас}
+  "start"      {"method": "northwest", "least-cost" или "vogel", "plan",
+               "cost", "allocations": распределения по порядку: {"cell",
+               "amount", у метода Фогеля "penalties": {"rows", "columns"},
+               штрафы строк и столбцов, null — закрытая строка или столбец}}
+  "potentials_check"
+               метод потенциалов от начального плана, как выше
+  "no_plan"    true, если без закрытых маршрутов допустимого плана нет
+  "final"      {"plan", "cost"} — оптимальный план метода потенциалов
+               (null при "no_plan")
+  "optimum"    {"plan", "cost"} — оптимум LEMON или null
+С --check и --size: {"problem", "balanced", "dummy", "check"}, где "check" —
+{"plan", "feasible", "cost", "optimal", "optimum"} и поля метода потенциалов.
+
 Коды возврата: 0 — задача решена (с --check: план допустимый и оптимальный),
 1 — числа или файл задачи не приняты, 2 — неверный вызов; с --check: 3 — план
 допустимый, но не оптимальный, 4 — план недопустимый; 5 — не удалось
-записать результат (например, диск полон).
+записать результат (например, диск полон). С --size или --start код 4 и тогда,
+когда допустимого плана без закрытых маршрутов нет («Нет допустимого плана без
+запрещённых перевозок.»).
 )";
 
 // Replaces every "@NAME@" of `text` with `value`.

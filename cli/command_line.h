@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sized_problem_file.h"
+#include "starts.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +20,19 @@ struct Invocation {
     std::string problemFile;           // --problem FILE: the file to read, "-" for standard input
     std::vector<std::string> numbers;  // otherwise (or read from the file) the 19 texts in the form's box order
     std::vector<std::string> plan;     // the file's plan, x11 … x34 (0: empty cell); none when empty
+    // --size MxN: a problem of any size, its M·N costs, M stocks and N needs
+    // in `numbers` (with --check, the plan's amounts after them).
+    std::optional<std::pair<int, int>> size;
+    // --start: the starting plan of the solve of any size; a 3 × 4 problem
+    // given by its 19 numbers or an example takes that path too.
+    std::optional<StartMethod> start;
+
+    // --problem: a file of a shape that only the solve of any size takes (or
+    // any file, with --start).
+    std::optional<SizedProblemFile> sizedFile;
+
+    // The solve of any size rather than the window's method.
+    bool General() const { return size || start || sizedFile; }
 };
 
 // The amounts of a plan that --check takes after the problem's numbers.

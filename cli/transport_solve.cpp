@@ -8,6 +8,7 @@
 #include "problem_input.h"
 #include "refusal.h"
 #include "report_text.h"
+#include "sized_solve.h"
 #include "text_boxes.h"
 #include "whole_files.h"
 
@@ -57,10 +58,21 @@ int Check(const Invocation& invocation, const std::vector<std::string>& plan)
     return !check->feasible ? NotFeasible : check->Optimal() ? Success : NotOptimal;
 }
 
+// A problem of any size, or one given a starting plan.
+int SolveSized(const Invocation& invocation)
+{
+    std::string error;
+    const int code = RunSized(invocation, Print, error);
+    if (code == BadUsage) std::fputs(UsageError(error).c_str(), stderr);
+    if (code == Refused) return Refuse(error);
+    return code;
+}
+
 int Solve(Invocation invocation)
 {
     std::string error;
     if (!invocation.problemFile.empty() && !ReadProblemInput(invocation, error)) return Refuse(error);
+    if (invocation.General()) return SolveSized(invocation);
     if (invocation.check) {
         if (invocation.problemFile.empty())
             return Check(invocation, {invocation.numbers.begin() + InputBoxes, invocation.numbers.end()});

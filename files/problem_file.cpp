@@ -268,7 +268,7 @@ QByteArray Rows(const int16_t* numbers)
 
 }  // namespace
 
-std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string& error)
+std::optional<QJsonObject> ParseProblemJson(const QByteArray& bytes, std::string& error)
 {
     if (bytes.size() > MaxProblemFileBytes) {
         error = TooLarge;
@@ -289,7 +289,14 @@ std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string
         error = "В файле должен быть объект JSON {\"problem\": …}, а в нём массив.";
         return std::nullopt;
     }
-    return ReadDocument(document.object(), error);
+    return document.object();
+}
+
+std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string& error)
+{
+    const std::optional<QJsonObject> root = ParseProblemJson(bytes, error);
+    if (!root) return std::nullopt;
+    return ReadDocument(*root, error);
 }
 
 QByteArray ProblemFileText(const ProblemFile& problem)
@@ -302,7 +309,7 @@ QByteArray ProblemFileText(const ProblemFile& problem)
     return text + "\n}\n";
 }
 
-std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
+std::optional<QByteArray> ReadProblemBytes(QFile& file, std::string& error)
 {
     // Read in a loop: a pipe gives what it has at a time.
     QByteArray bytes;
@@ -315,10 +322,17 @@ std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
         error = "Файл не прочитан: ошибка чтения.";
         return std::nullopt;
     }
-    return ParseProblemFile(bytes, error);
+    return bytes;
 }
 
-std::optional<ProblemFile> LoadProblemFile(const std::string& path, std::string& error)
+std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
+{
+    const std::optional<QByteArray> bytes = ReadProblemBytes(file, error);
+    if (!bytes) return std::nullopt;
+    return ParseProblemFile(*bytes, error);
+}
+
+std::optional<QByteArray> LoadProblemBytes(const std::string& path, std::string& error)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
@@ -338,7 +352,14 @@ std::optional<ProblemFile> LoadProblemFile(const std::string& path, std::string&
     file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (fstat(descriptor, &info) == 0) error = KindReason(info.st_mode);
     if (!error.empty()) return std::nullopt;
-    return ReadProblemFile(file, error);
+    return ReadProblemBytes(file, error);
+}
+
+std::optional<ProblemFile> LoadProblemFile(const std::string& path, std::string& error)
+{
+    const std::optional<QByteArray> bytes = LoadProblemBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return ParseProblemFile(*bytes, error);
 }
 
 bool SaveProblemFile(const std::string& path, const ProblemFile& problem, std::string& error)
