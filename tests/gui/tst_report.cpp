@@ -606,6 +606,25 @@ private slots:
         QVERIFY(ShowsWholeLines(view));
     }
 
+    // Widened for longer lines, the window stops short of the help standing
+    // beside it.
+    void widensClearOfTheHelp()
+    {
+        ReportView* view = F2();
+        QVERIFY(view);
+        QWidget* report = view->window();
+        const QRect opened = report->frameGeometry();
+        ActivateForm();
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QWidget* help = TopLevel("Справка");
+        QVERIFY(help);
+        help->move(opened.right() + 11, opened.top());
+        SetProblem(Long);
+        Calculate();
+        QCOMPARE(report->frameGeometry(), opened.adjusted(0, 0, 10, 0));
+        QVERIFY(!report->frameGeometry().intersects(help->frameGeometry()));
+    }
+
     // Narrower than its lines: Left and Right scroll sideways, and moving
     // through the lines keeps the view where the reader scrolled it.
     void leftAndRightScrollSideways()
