@@ -3,6 +3,7 @@
 #include "calculate.h"
 #include "core/limits.h"
 #include "solver.h"
+#include "whole_files.h"
 
 #include <charconv>
 #include <set>
@@ -339,7 +340,7 @@ std::optional<Invocation> ParseCommandLine(const std::vector<std::string>& argum
         if (!IsOption(argument)) {
             invocation.numbers.push_back(argument);
         } else if (const Option* option = FindOption(argument); !option) {
-            refused = "неизвестный ключ " + argument;
+            refused = "неизвестный ключ " + ShownName(argument);
         } else if (!given.insert(option).second) {
             refused = "ключ " + argument + " указан дважды";
         } else {

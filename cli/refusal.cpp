@@ -2,6 +2,7 @@
 
 #include "conversions.h"
 #include "text_boxes.h"
+#include "whole_files.h"
 
 #include <cstdint>
 
@@ -38,7 +39,7 @@ int64_t Sum(TextBoxes& boxes, int first, int last)
 std::string Refusal(TextBoxes& boxes)
 {
     const int box = boxes.RefusedBox();
-    const std::string about = box ? ArgumentName(box) + " «" + boxes.Box(box) + "»"
+    const std::string about = box ? ArgumentName(box) + " «" + ShownName(boxes.Box(box)) + "»"
                                   : "запасы " + IntToStr(Sum(boxes, StockBox(1), StockBox(3))) + ", потребности " +
                                         IntToStr(Sum(boxes, NeedBox(1), NeedBox(4)));
     return about + ": " + *boxes.Message();

@@ -1,5 +1,7 @@
 #include "sheet_command_line.h"
 
+#include "whole_files.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -104,9 +106,9 @@ private:
                 return !v.empty();
             });
         else if (option.starts_with("-"))
-            error_ = "неизвестный ключ " + option;
+            error_ = "неизвестный ключ " + ShownName(option);
         else
-            error_ = "лишний аргумент " + option;
+            error_ = "лишний аргумент " + ShownName(option);
     }
 
     // The option's value, read by `read`, which returns false for a bad one;
@@ -118,7 +120,7 @@ private:
             error_ = option + " дан дважды";
         } else if (next_ + 1 == arguments_.size() || !read(arguments_[next_ + 1])) {
             error_ = "после " + option + " " + wanted;
-            if (next_ + 1 < arguments_.size()) error_ += ", а не «" + arguments_[next_ + 1] + "»";
+            if (next_ + 1 < arguments_.size()) error_ += ", а не «" + ShownName(arguments_[next_ + 1]) + "»";
         }
         ++next_;
     }

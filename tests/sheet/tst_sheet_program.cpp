@@ -409,6 +409,33 @@ private slots:
         }
     }
 
+    // An argument that the usage line echoes has its control characters and
+    // its bytes that are no UTF-8 escaped.
+    void argumentsEchoedEscaped_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown option") << "\"$(printf -- '--a\\033[2J\\347')\""
+                                        << "неизвестный ключ --a\\x1b[2J\\xe7";
+        QTest::newRow("argument") << "\"$(printf '2\\r0')\""
+                                  << "лишний аргумент 2\\x0d0";
+        QTest::newRow("bad value") << "--count \"$(printf '1\\033\\377')\""
+                                   << "а не «1\\x1b\\xff»";
+    }
+    void argumentsEchoedEscaped()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        shell.start("sh", {"-c", "\"$0\" " + arguments, TRANSPORT_SHEET});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 2);
+        const QString shown = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(shown.startsWith("transport-sheet: ") && shown.contains(error + ";"), qPrintable(shown));
+    }
+
     // On a terminal the pages of a PDF are counted on standard error.
     void progressOnATerminal()
     {
