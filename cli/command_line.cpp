@@ -80,7 +80,7 @@ std::optional<std::string> TakeSize(const std::string* value, Invocation& invoca
     if (invocation.size) return std::nullopt;
     return "после --size нужен размер MxN, например 2x3: поставщиков M и потребителей N от " +
            std::to_string(limits::MinSize) + " до " + std::to_string(limits::MaxSize) +
-           (value ? ", а дано «" + *value + "»" : "");
+           (value ? ", а дано «" + ShownName(*value) + "»" : "");
 }
 
 std::optional<std::string> TakeStart(const std::string* value, Invocation& invocation)
@@ -88,7 +88,7 @@ std::optional<std::string> TakeStart(const std::string* value, Invocation& invoc
     if (value) invocation.start = StartMethodNamed(*value);
     if (invocation.start) return std::nullopt;
     return "после --start нужен начальный план: northwest, least-cost или vogel" +
-           (value ? ", а дано «" + *value + "»" : std::string());
+           (value ? ", а дано «" + ShownName(*value) + "»" : std::string());
 }
 
 const Option Options[] = {

@@ -418,6 +418,17 @@ private slots:
                                          << 1
                                          << QString("transport-solve: x11 «\\x1b\\xe7»: Поставка A1B1: ") +
                                                 InvalidCharacterMessage + "\n";
+        const QString sized = "1 2 3 4 5 6 10 20 5 10 15";
+        QTest::newRow("a size") << "--size \"$(printf '2\\033x3')\" " + sized << 2
+                                << QString("transport-solve: после --size нужен размер MxN, например 2x3: "
+                                           "поставщиков M и потребителей N от 1 до 100, а дано «2\\x1bx3»\n") +
+                                       HelpPointer;
+        QTest::newRow("a start") << "--start \"$(printf 'v\\033')\" --size 2x3 " + sized << 2
+                                 << QString("transport-solve: после --start нужен начальный план: northwest, "
+                                            "least-cost или vogel, а дано «v\\x1b»\n") +
+                                        HelpPointer;
+        QTest::newRow("a cost of any size") << "--size 2x3 1 2 \"$(printf '3\\033')\" 4 5 6 10 20 5 10 15" << 1
+                                            << QString("transport-solve: c13 = «3\\x1b»: ");
     }
     void argumentsEchoedEscaped()
     {
@@ -428,7 +439,8 @@ private slots:
         shell.start("sh", {"-c", "\"$0\" " + arguments, TRANSPORT_SOLVE});
         QVERIFY(shell.waitForFinished(10000));
         QCOMPARE(shell.exitCode(), code);
-        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), error);
+        const QString shown = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(shown.startsWith(error) && !shown.contains(QChar(0x1b)), qPrintable(shown));
     }
 
     // The window's message after the number's name and text, or after the
