@@ -474,6 +474,13 @@ std::vector<ReportLine> SolveLines(const SolveReport& report)
     return lines;
 }
 
+std::vector<ReportLine> ProblemLines(const Problem& problem)
+{
+    Lines lines;
+    AddProblem(lines, Measure(problem).layout(), problem);
+    return lines;
+}
+
 // The lines whose sums differ from their stock or need, and the negative
 // amounts: " Не сходятся: A1 — 50 вместо 60. Отрицательные поставки: A2B1 (-10)."
 std::string Faults(const Problem& balanced, const Plan& plan)

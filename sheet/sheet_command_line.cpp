@@ -1,5 +1,7 @@
 #include "sheet_command_line.h"
 
+#include "core/size_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -95,6 +97,21 @@ private:
                 if (steps) settings.filters.push_back({Filter::Kind::Steps, *steps});
                 return steps.has_value();
             });
+        else if (option == "--size")
+            Take(option, "нужен размер MxN, M и N от 1 до " + std::to_string(limits::MaxSize),
+                 [&](const std::string& v) {
+                     const auto size = ReadSize(v);
+                     if (size) std::tie(Shape().rows, Shape().columns) = *size;
+                     return size.has_value();
+                 });
+        else if (option == "--start")
+            Take(option, "нужен начальный план northwest, least-cost или vogel",
+                 [&](const std::string& v) { return Store(StartMethodNamed(v), Shape().start); });
+        else if (option == "--closed")
+            Take(option, "нужно число закрытых маршрутов",
+                 [&](const std::string& v) { return Store(ReadNumber<int>(v, 0, INT16_MAX), Shape().closed); });
+        else if (option == "--unbalanced")
+            TakeFlag(option, Shape().unbalanced);
         else if (option == "--format")
             Take(option, "нужен формат text, html, pdf или json",
                  [&](const std::string& v) { return Store(ReadFormat(v), invocation_.format); });
@@ -121,6 +138,20 @@ private:
             if (next_ + 1 < arguments_.size()) error_ += ", а не «" + arguments_[next_ + 1] + "»";
         }
         ++next_;
+    }
+
+    void TakeFlag(const std::string& option, bool& flag)
+    {
+        if (!given_.insert(option).second) error_ = option + " дан дважды";
+        flag = true;
+    }
+
+    // Any option of the shape makes the sheet one of any size.
+    GeneralShape& Shape()
+    {
+        SheetSettings& settings = invocation_.settings;
+        if (!settings.general) settings.general.emplace();
+        return *settings.general;
     }
 
     template <typename Value>
@@ -174,7 +205,8 @@ std::string SheetUsageLine(const std::string& error)
 {
     return "transport-sheet: " + error +
            "; использование: transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B] [--step K] "
-           "[--filter F]... [--steps K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
+           "[--filter F]... [--steps K] [--size MxN] [--start northwest|least-cost|vogel] [--unbalanced] "
+           "[--closed K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
 }
 
 std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
@@ -187,6 +219,12 @@ std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
                                      "--amounts " + RangeText(settings.amounts),
                                      "--step " + std::to_string(settings.step)};
     for (const Filter& filter : settings.filters) command.push_back("--filter " + FilterName(filter));
+    if (const auto& shape = settings.general) {
+        command.push_back("--size " + std::to_string(shape->rows) + "x" + std::to_string(shape->columns));
+        command.push_back("--start " + std::string(StartMethodName(shape->start)));
+        if (shape->unbalanced) command.push_back("--unbalanced");
+        if (shape->closed > 0) command.push_back("--closed " + std::to_string(shape->closed));
+    }
     command.push_back("--format " + std::string(FormatName(invocation.format)));
     command.push_back("--output " + ShellWord(invocation.prefix));
     return command;

@@ -28,4 +28,6 @@ std::string KeyJson(const std::vector<Variant>& variants);
 
 // The task under each variant's problem, and the line after it.
 extern const char TaskText[];
+// The task under a problem of any size, which names its start.
+std::string GeneralTask(StartMethod start);
 std::string SeedLine(uint32_t seed);

@@ -2,6 +2,7 @@
 
 #include "calculation_report.h"
 #include "potentials.h"
+#include "solve.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,18 @@ std::string FilterName(const Filter& filter);
 // The filter that `name` names; nullopt for none.
 std::optional<Filter> ParseFilter(const std::string& name);
 
+// The problems of any size, solved by the method of potentials from the
+// chosen start (general_variants.h), rather than the form's 3 × 4 ones.
+struct GeneralShape {
+    int rows = 3, columns = 4;
+    StartMethod start = StartMethod::NorthWest;
+    // Every variant's totals differ: stocks over needs in the first, needs
+    // over stocks in the second, and so on.
+    bool unbalanced = false;
+    int closed = 0;  // closed routes in every variant, which stays solvable
+    bool operator==(const GeneralShape&) const = default;
+};
+
 struct SheetSettings {
     uint32_t seed = 1;
     int count = 20;
@@ -53,6 +66,7 @@ struct SheetSettings {
     NumberRange amounts{10, 300};  // stocks and needs are multiples of `step` in it
     int step = 10;
     std::vector<Filter> filters;
+    std::optional<GeneralShape> general;
 };
 
 // The most variants a sheet has, and the draws in a row that may fail the
@@ -70,6 +84,8 @@ std::string RangeError(const SheetSettings& settings);
 struct Variant {
     std::shared_ptr<const CalculationReport> report;  // Calculate's, with the verdict
     PotentialsSolution potentials;                    // from the northwest plan
+    // The solve of a variant of any size, which has neither of the above.
+    std::shared_ptr<const SolveReport> solve;
 };
 
 // The problem solved through the form's boxes, as the window solves it, and
