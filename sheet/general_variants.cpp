@@ -15,6 +15,12 @@ std::string Counted(int64_t count, const char* one, const char* few, const char*
     return std::to_string(count) + " " + noun;
 }
 
+// "даёт" after one of them, "дают" after more.
+std::string Give(int64_t count)
+{
+    return count % 10 == 1 && count % 100 != 11 ? " даёт" : " дают";
+}
+
 std::string Stocks(int count)
 {
     return Counted(count, "запас", "запаса", "запасов");
@@ -42,11 +48,11 @@ std::string TotalsError(const SheetSettings& settings, bool equal)
     const auto most = [&](int64_t level) { return std::to_string(level * settings.step); };
     const std::string head = AmountsAndStep(settings) + ": ";
     if (equal ? stocksHigh < needsLow : stocksHigh <= needsLow)
-        return head + Stocks(shape.rows) + " дают в сумме не больше " + most(stocksHigh) + ", а " +
+        return head + Stocks(shape.rows) + Give(shape.rows) + " в сумме не больше " + most(stocksHigh) + ", а " +
                Needs(shape.columns) + " не меньше " + most(needsLow) +
                (equal ? ", суммы не могут совпасть" : ", запасы не могут превысить потребности");
     if (equal ? needsHigh < stocksLow : needsHigh <= stocksLow)
-        return head + Needs(shape.columns) + " дают в сумме не больше " + most(needsHigh) + ", а " +
+        return head + Needs(shape.columns) + Give(shape.columns) + " в сумме не больше " + most(needsHigh) + ", а " +
                Stocks(shape.rows) + " не меньше " + most(stocksLow) +
                (equal ? ", суммы не могут совпасть" : ", потребности не могут превысить запасы");
     return {};
@@ -126,8 +132,8 @@ std::string ShapeError(const SheetSettings& settings)
 std::optional<Variant> DrawGeneralVariant(const SheetSettings& settings, size_t index, std::string& error)
 {
     for (int draw = 0; draw < MaxFailedDraws; ++draw) {
-        auto solve = std::make_shared<const SolveReport>(
-            Solve(DrawGeneralProblem(settings, index), {settings.general->start}));
+        auto solve =
+            std::make_shared<const SolveReport>(Solve(DrawGeneralProblem(settings, index), {settings.general->start}));
         if (solve->Feasible()) return Variant{nullptr, {}, std::move(solve)};
     }
     error = "ни одна из " + std::to_string(MaxFailedDraws) + " задач подряд с --closed " +

@@ -206,6 +206,36 @@ private slots:
         }
     }
 
+    // A sheet of any size: the key's "solution" is transport-solve's JSON of
+    // the same problem from the same start, M written as M.
+    void generalKeyJsonHoldsTheSolve()
+    {
+        QTemporaryDir folder;
+        const QStringList shape{"--size", "3x2", "--start", "least-cost", "--unbalanced", "--closed", "1"};
+        QCOMPARE(Sheet(QStringList{"--count", "3", "--format", "json"} + shape, folder.path()).code, 0);
+        const QJsonArray sheet = JsonFile(folder.filePath("variants-sheet.json"));
+        const QJsonArray key = JsonFile(folder.filePath("variants-key.json"));
+        QCOMPARE(key.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(key[k]["problem"], sheet[k]["problem"]);
+            QCOMPARE(key[k].toObject().keys(), QStringList({"problem", "solution", "variant"}));
+            QStringList numbers;
+            for (const QJsonValue row : sheet[k]["problem"]["costs"].toArray())
+                for (const QJsonValue cost : row.toArray())
+                    numbers << (cost.isObject() ? QString("M") : QString::number(cost.toInt()));
+            for (const char* field : {"stocks", "needs"})
+                for (const QJsonValue amount : sheet[k]["problem"][field].toArray())
+                    numbers << QString::number(amount.toInt());
+            QCOMPARE(numbers.count("M"), 1);
+            const Run solve =
+                RunProgram(TRANSPORT_SOLVE, QStringList{"--json", "--start", "least-cost", "--size", "3x2"} + numbers,
+                           folder.path());
+            QCOMPARE(solve.code, 0);
+            QCOMPARE(key[k]["solution"].toObject(), QJsonDocument::fromJson(solve.out.toUtf8()).object());
+            QCOMPARE(key[k]["solution"]["dummy"]["kind"].toString(), k % 2 == 0 ? "consumer" : "supplier");
+        }
+    }
+
     // Without options: 20 variants, and the key's command spells the defaults out.
     void defaults()
     {
@@ -291,6 +321,14 @@ private slots:
         QTest::newRow("empty prefix") << QStringList{"--output", ""} << "после --output нужно начало имён файлов";
         QTest::newRow("--steps without K") << QStringList{"--steps"} << "после --steps нужно число шагов от 0 до 32767";
         QTest::newRow("--steps -1") << QStringList{"--steps", "-1"} << "нужно число шагов от 0 до 32767, а не «-1»";
+        QTest::newRow("size 0x3") << QStringList{"--size", "0x3"} << "после --size нужен размер MxN, M и N от 1 до 100";
+        QTest::newRow("size 2by3") << QStringList{"--size", "2by3"} << "а не «2by3»";
+        QTest::newRow("unknown start") << QStringList{"--start", "cheapest"}
+                                       << "после --start нужен начальный план northwest, least-cost или vogel";
+        QTest::newRow("closed -1") << QStringList{"--closed", "-1"} << "после --closed нужно число закрытых маршрутов";
+        QTest::newRow("--unbalanced twice") << QStringList{"--unbalanced", "--unbalanced"} << "--unbalanced дан дважды";
+        QTest::newRow("the form's method at any size") << QStringList{"--start", "vogel", "--filter", "method-optimal"}
+                                                       << "фильтр method-optimal — о методе программы";
         QTest::newRow("--steps twice") << QStringList{"--steps", "1", "--steps", "2"} << "--steps дан дважды";
     }
 
