@@ -173,6 +173,37 @@ private slots:
         }
     }
 
+    // A sheet of any size in PDF: the task names the start, and the key of
+    // each variant starts from it, brings in its dummy line and ends at the
+    // optimal cost of its JSON.
+    void generalPdf()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        const QStringList arguments{"--count", "4", "--size", "4x5", "--start", "vogel", "--unbalanced"};
+        QCOMPARE(Sheet(arguments + QStringList{"--output", "v"}, folder.path()).code, 0);
+        QCOMPARE(Sheet(arguments + QStringList{"--output", "j", "--format", "json"}, folder.path()).code, 0);
+        const QJsonArray key = JsonFile(folder.filePath("j-key.json"));
+        const QStringList sheet = PdfPages(folder.filePath("v-sheet.pdf"));
+        QCOMPARE(sheet.size(), 4);
+        for (const QString& page : sheet)
+            QVERIFY2(page.simplified().contains("Постройте начальный план методом Фогеля, затем методом потенциалов "
+                                                "найдите наименьшую стоимость."),
+                     qPrintable(page));
+        const QString text = PdfPages(folder.filePath("v-key.pdf")).join("");
+        QVERIFY(text.contains("--size 4x5 --start vogel --unbalanced"));
+        for (int k = 0; k < 4; ++k) {
+            const QString variant = text.section(QString("Вариант %1\n").arg(k + 1), 1)
+                                        .section(QString("Вариант %1\n").arg(k + 2), 0, 0)
+                                        .simplified();
+            QVERIFY(variant.contains("Начальный план методом Фогеля"));
+            QVERIFY(
+                variant.contains(k % 2 == 0 ? "Вводится фиктивный потребитель B6" : "Вводится фиктивный поставщик A5"));
+            const int optimum = key[k]["solution"]["optimum"]["cost"].toInt();
+            QVERIFY(variant.contains(QString("(сетевой симплекс-метод): %1 у.е. — та же.").arg(optimum)));
+        }
+    }
+
     // Each variant of the key holds what transport-solve --json says of its
     // problem, and what its --check says of the northwest plan.
     void keyJsonHoldsTheSolveReport()
