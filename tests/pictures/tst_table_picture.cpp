@@ -246,6 +246,8 @@ private slots:
     void otherOptimumHasTheProblemsCosts();
     void generalSvgFollowsJson_data();
     void generalSvgFollowsJson();
+    void generalCheckDrawsItsCycle();
+    void largeTablesStayText();
 };
 
 void TestTablePicture::geometry_data()
@@ -495,6 +497,44 @@ void TestTablePicture::generalSvgFollowsJson()
     }
     ComparePlan(*++svg, json["final"]["plan"].toArray());
     QCOMPARE(++svg, svgs.end());
+}
+
+// A student's plan that is not basic is drawn with the closed path through
+// its occupied cells that its first shift takes, no cell framed.
+void TestTablePicture::generalCheckDrawsItsCycle()
+{
+    const Problem problem = MakeProblem(2, 2, {1, 2, 3, 4}, {20, 20}, {20, 20});
+    Plan plan = Plan::For(problem);
+    for (const Cell cell : {Cell{1, 1}, Cell{1, 2}, Cell{2, 1}, Cell{2, 2}}) plan(cell) = 10;
+    const PlanCheckReport check = *CheckPlan(problem, plan);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonCheck(check))).object();
+    std::vector<Svg> svgs;
+    for (const ReportLine& line : CheckLines(check))
+        if (line.picture) svgs.push_back(ReadSvg(TableSvg(*line.picture)));
+    QVERIFY(svgs.size() >= 3);
+    ComparePlan(svgs[1], json["check"]["plan"].toArray());
+    QStringList cycle;
+    for (const QJsonValue& cell : json["check"]["cycle_shifts"][0]["path"].toArray()) cycle << cell.toString().mid(1);
+    QCOMPARE(cycle.size(), 4);
+    QCOMPARE(svgs[1].cycleCells, cycle);
+    QCOMPARE(svgs[1].entering, 0);
+}
+
+// Tables up to MaxPictureSide rows and columns are drawn, larger ones not:
+// the balanced size counts, the dummy row included.
+void TestTablePicture::largeTablesStayText()
+{
+    const auto pictures = [](int rows, int64_t need) {
+        const Problem problem =
+            MakeProblem(rows, 1, std::vector<Value>(size_t(rows), 1), std::vector<int64_t>(size_t(rows), 1), {need});
+        const std::vector<ReportLine> lines = SolveLines(Solve(problem));
+        return std::count_if(lines.begin(), lines.end(), [](const ReportLine& line) { return line.picture; });
+    };
+    QVERIFY(pictures(MaxPictureSide, MaxPictureSide) > 0);
+    QCOMPARE(pictures(MaxPictureSide + 1, MaxPictureSide + 1), 0);
+    // Needs over stocks: a dummy supplier, the 21st row; only the problem as
+    // given is drawn.
+    QCOMPARE(pictures(MaxPictureSide, MaxPictureSide + 1), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTablePicture)
