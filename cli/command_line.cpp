@@ -2,6 +2,7 @@
 
 #include "calculate.h"
 #include "core/limits.h"
+#include "core/size_text.h"
 #include "solver.h"
 #include "whole_files.h"
 
@@ -54,24 +55,6 @@ std::optional<std::string> TakeProblem(const std::string* value, Invocation& inv
         return std::nullopt;
     }
     return "после --problem нужен файл задачи или - (стандартный ввод)";
-}
-
-// "MxN", each from 1 to the largest size.
-std::optional<std::pair<int, int>> ReadSize(const std::string& text)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    const auto part = [&text](size_t from, size_t to) -> std::optional<int> {
-        int k = 0;
-        const char* end = text.data() + to;
-        const auto [stop, error] = std::from_chars(text.data() + from, end, k);
-        if (from == to || text[from] == '-' || error != std::errc() || stop != end) return std::nullopt;
-        if (k < limits::MinSize || k > limits::MaxSize) return std::nullopt;
-        return k;
-    };
-    const auto rows = part(0, x), columns = part(x + 1, text.size());
-    if (!rows || !columns) return std::nullopt;
-    return std::pair{*rows, *columns};
 }
 
 std::optional<std::string> TakeSize(const std::string* value, Invocation& invocation)
