@@ -194,6 +194,11 @@ ReportText::ReportText(const PlanCheck& check)
     width_ = LongestLine(head_);
 }
 
+ReportText::ReportText(std::vector<ReportLine> lines) : head_(std::move(lines))
+{
+    width_ = LongestLine(head_);
+}
+
 size_t ReportText::ShiftCount() const
 {
     return report_ ? report_->record.Shifts.size() : 0;
@@ -222,8 +227,7 @@ bool ReportText::IsHeading(size_t index) const
 
 std::string ReportText::SpokenLine(size_t index) const
 {
-    const size_t shifts = report_->record.Shifts.size();
-    if (index < head_.size() || index >= head_.size() + shifts) return Line(index);
+    if (index < head_.size() || index >= head_.size() + ShiftCount()) return Line(index);
     const size_t shift = index - head_.size();
     const ShiftRecord& s = report_->record.Shifts[shift];
     const auto named = [](const char* name, const std::string& value) { return std::string(name) + ' ' + value; };

@@ -7,6 +7,7 @@
 #include "conversions.h"
 #include "edit.h"
 #include "exception.h"
+#include "general_window.h"
 #include "help_window.h"
 #include "label.h"
 #include "messagebox.h"
@@ -250,7 +251,19 @@ void TForm1::AddFileActions()
     save->setShortcut(Qt::CTRL | Qt::Key_S);
     save->setWhatsThis("числа из полей формы в файл JSON, с планом, если поля поставок заполнены");
     connect(save, &QAction::triggered, this, [this] { Application->Dispatch([this] { SaveProblem(); }); });
-    addActions({separator, open, save});
+    auto* general = new QAction("Задача любого размера…", this);
+    general->setShortcut(Qt::CTRL | Qt::Key_N);
+    general->setWhatsThis("окно задачи любого размера, до 10 поставщиков и потребителей: несбалансированной, "
+                          "с запрещёнными перевозками (стоимость M), с начальным планом северо-западного угла, "
+                          "минимального элемента или Фогеля и методом потенциалов");
+    connect(general, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenGeneral(); }); });
+    addActions({separator, open, save, general});
+}
+
+void TForm1::OpenGeneral()
+{
+    if (!generalWindow_) generalWindow_ = std::make_unique<GeneralWindow>(*this);
+    generalWindow_->Open();
 }
 
 namespace {
