@@ -84,10 +84,7 @@ std::optional<std::string> TakeSize(const std::string* value, Invocation& invoca
 
 std::optional<std::string> TakeStart(const std::string* value, Invocation& invocation)
 {
-    const std::pair<const char*, StartMethod> methods[] = {
-        {"northwest", StartMethod::NorthWest}, {"least-cost", StartMethod::LeastCost}, {"vogel", StartMethod::Vogel}};
-    for (const auto& [name, method] : methods)
-        if (value && *value == name) invocation.start = method;
+    if (value) invocation.start = StartMethodNamed(*value);
     if (invocation.start) return std::nullopt;
     return "после --start нужен начальный план: northwest, least-cost или vogel" +
            (value ? ", а дано «" + *value + "»" : std::string());
@@ -163,7 +160,9 @@ std::optional<std::string> ProblemError(const Invocation& invocation)
 const char HelpTemplate[] = R"(transport-solve решает транспортную задачу 3 × 4 так же, как окно программы
 transport по кнопке «Расчитать»: план северо-западного угла улучшается сдвигами
 по циклам пересчёта, пока находится более дешёвый план. Затем план сравнивается
-с наименьшей возможной стоимостью доставки.
+с наименьшей возможной стоимостью доставки. С --size или --start решается
+задача любого размера, закрытая или открытая, с закрытыми маршрутами (M) или
+без них: начальный план одним из трёх методов, затем метод потенциалов.
 
 Вызов:
   transport-solve [--json] c11 c12 … c34 s1 s2 s3 n1 n2 n3 n4
@@ -186,7 +185,9 @@ transport по кнопке «Расчитать»: план северо-зап
                взять задачу из файла, который сохраняет окно: объект JSON
                {"problem": {…}, "plan": […]}, где "problem" такой же, как
                в JSON ниже, а "plan" (поставки) может не быть;
-               - — стандартный ввод
+               - — стандартный ввод. "problem" может быть любого размера
+               (m строк по n стоимостей, null — закрытый маршрут M):
+               такой файл решается, как с --size
   --check      проверить план x11 … x34 (поставки по строкам A1 … A3,
                0 — пустая клетка; с --problem — "plan" файла): суммы по
                строкам и столбцам, стоимость, опорный ли план, какой это

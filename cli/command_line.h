@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sized_problem_file.h"
 #include "starts.h"
 
 #include <optional>
@@ -26,8 +27,12 @@ struct Invocation {
     // given by its 19 numbers or an example takes that path too.
     std::optional<StartMethod> start;
 
+    // --problem: a file of a shape that only the solve of any size takes (or
+    // any file, with --start).
+    std::optional<SizedProblemFile> sizedFile;
+
     // The solve of any size rather than the window's method.
-    bool General() const { return size || start; }
+    bool General() const { return size || start || sizedFile; }
 };
 
 // The amounts of a plan that --check takes after the problem's numbers.

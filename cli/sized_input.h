@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/problem.h"
+#include "sized_problem_file.h"
 
 #include <optional>
 #include <string>
@@ -11,10 +12,8 @@ struct Invocation;
 // The numbers of a problem of any size as the command line gives them:
 // the costs c11 … cmn row by row (M, Latin or Cyrillic, for a closed route),
 // the stocks s1 … sm and the needs n1 … nn, decimal integers.
-struct SizedInput {
-    Problem problem;
-    std::optional<Plan> plan;  // --check: the amounts of the balanced size, row by row
-};
+// With --check, the plan's amounts of the balanced size, row by row.
+using SizedInput = SizedProblemFile;
 
 // What is wrong with the numbers: bad usage (a wrong count) or a number
 // refused, with the reason in Russian.

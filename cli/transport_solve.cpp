@@ -63,13 +63,10 @@ int Check(const Invocation& invocation, const std::vector<std::string>& plan)
 // A problem of any size, or one given a starting plan.
 int SolveSized(const Invocation& invocation)
 {
-    std::string output, error;
-    const int code = RunSized(invocation, output, error);
-    if (code == BadUsage)
-        std::fputs(UsageError(error).c_str(), stderr);
-    else if (code == Refused)
-        return Refuse(error);
-    Print(output);
+    std::string error;
+    const int code = RunSized(invocation, Print, error);
+    if (code == BadUsage) std::fputs(UsageError(error).c_str(), stderr);
+    if (code == Refused) return Refuse(error);
     return code;
 }
 

@@ -2,9 +2,10 @@
 
 namespace {
 
-PotentialsReport Potentials(const Problem& balanced, PotentialsRun run)
+PotentialsReport Potentials(const Problem& balanced, PotentialsRun run, bool ofCheck)
 {
-    PotentialsReport report{std::move(run), {}};
+    PotentialsReport report{std::move(run), {}, {}};
+    report.other = ofCheck ? report.run.OtherOptimum() : report.run.alternative;
     const BasicTable* before = &report.run.first;
     report.tables.reserve(report.run.pivots.size());
     for (const Pivot& pivot : report.run.pivots) {
@@ -16,13 +17,20 @@ PotentialsReport Potentials(const Problem& balanced, PotentialsRun run)
 
 }  // namespace
 
+Grid<char> BasisGrid(const Problem& balanced, const BasicTable& table)
+{
+    Grid<char> basic(balanced.rows(), balanced.columns(), 0);
+    for (const Cell cell : table.basis) basic(cell.row, cell.column) = 1;
+    return basic;
+}
+
 SolveReport Solve(const Problem& problem, SolveOptions options)
 {
     SolveReport report{problem, Balance(problem), {}, {}, {}};
     const Problem& balanced = report.balanced.problem;
     report.start = BuildStart(balanced, options.start);
     // A starting plan of a balanced problem is always feasible.
-    report.potentials = Potentials(balanced, *SolveByPotentials(balanced, report.start.plan));
+    report.potentials = Potentials(balanced, *SolveByPotentials(balanced, report.start.plan), false);
     report.optimum = FindBestPlan(balanced);
     return report;
 }
@@ -39,7 +47,7 @@ std::optional<PlanCheckReport> CheckPlan(const Problem& problem, const Plan& pla
     if (plan.amounts.rows() != balanced.rows() || plan.amounts.columns() != balanced.columns()) return std::nullopt;
     report.cost = plan.Cost(balanced);
     report.feasible = plan.Feasible(balanced);
-    if (report.feasible) report.potentials = Potentials(balanced, *SolveByPotentials(balanced, plan));
+    if (report.feasible) report.potentials = Potentials(balanced, *SolveByPotentials(balanced, plan), true);
     report.optimum = FindBestPlan(balanced);
     return report;
 }

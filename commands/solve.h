@@ -20,6 +20,9 @@ struct SolveOptions {
 struct PotentialsReport {
     PotentialsRun run;
     std::vector<BasicTable> tables;  // tables[k] after pivots[k]
+    // Another basic optimum than the plan that the report shows as optimal:
+    // the last table's of a solve, the student's own of a check.
+    std::optional<Plan> other;
 };
 
 struct SolveReport {
@@ -34,6 +37,10 @@ struct SolveReport {
     bool Feasible() const { return optimum.has_value(); }
     const BasicTable& Final() const { return potentials.run.last; }
 };
+
+// The basic cells of a table as a grid of flags: a look-up that does not
+// walk the basis, for the reports that visit every cell of every table.
+Grid<char> BasisGrid(const Problem& balanced, const BasicTable& table);
 
 // Stocks and needs must be non-negative.
 SolveReport Solve(const Problem& problem, SolveOptions options = {});

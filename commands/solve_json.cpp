@@ -44,16 +44,20 @@ std::string ListOf(const std::vector<T>& values, Write write)
     return List(items);
 }
 
-// Rows of cells, row by row.
+// Rows of cells, row by row; appended in place, as a large problem's steps
+// make tens of megabytes of them.
 std::string Rows(int rows, int columns, const std::function<std::string(Cell)>& cell)
 {
-    std::vector<std::string> lines;
+    std::string text = "[";
     for (int i = 1; i <= rows; ++i) {
-        std::vector<std::string> row;
-        for (int j = 1; j <= columns; ++j) row.push_back(cell({i, j}));
-        lines.push_back(List(row));
+        text += i > 1 ? ", [" : "[";
+        for (int j = 1; j <= columns; ++j) {
+            if (j > 1) text += ", ";
+            text += cell({i, j});
+        }
+        text += ']';
     }
-    return List(lines);
+    return text + ']';
 }
 
 std::string PlanRows(const Plan& plan)
@@ -100,8 +104,9 @@ std::string Potentials(const BasicTable& table)
 // The estimates row by row, null on the basic cells.
 std::string Deltas(const Problem& balanced, const BasicTable& table)
 {
+    const Grid<char> basic = BasisGrid(balanced, table);
     return Rows(balanced.rows(), balanced.columns(), [&](Cell cell) {
-        return table.IsBasic(cell) ? std::string("null") : Json(table.Delta(balanced, cell));
+        return basic(cell.row, cell.column) ? std::string("null") : Json(table.Delta(balanced, cell));
     });
 }
 
@@ -136,21 +141,33 @@ std::string Field(const std::string& indent, const char* name, const std::string
     return indent + Quoted(name) + ": " + value + (last ? "\n" : ",\n");
 }
 
+// The steps as ObjectList writes a list, each appended in place.
+std::string Steps(const Problem& balanced, const PotentialsReport& potentials, const std::string& indent)
+{
+    const PotentialsRun& run = potentials.run;
+    if (run.pivots.empty()) return "[]";
+    std::string text = "[\n";
+    for (size_t k = 0; k < run.pivots.size(); ++k) {
+        if (k > 0) text += ",\n";
+        text += indent + "  ";
+        text += Step(balanced, run.pivots[k], potentials.tables[k]);
+    }
+    return text + "\n" + indent + "]";
+}
+
 std::string PotentialsCheck(const Problem& balanced, const PotentialsReport* potentials, const std::string& in)
 {
-    std::vector<std::string> shifts, steps;
-    if (potentials) {
-        const PotentialsRun& run = potentials->run;
-        for (const OccupiedShift& shift : run.shifts) shifts.push_back(Shift(shift));
-        for (size_t k = 0; k < run.pivots.size(); ++k)
-            steps.push_back(Step(balanced, run.pivots[k], potentials->tables[k]));
-    }
+    std::vector<std::string> shifts;
     const PotentialsRun* run = potentials ? &potentials->run : nullptr;
-    return Field(in, "cycle_shifts", ObjectList(shifts, in)) +
-           Field(in, "potentials", run ? Potentials(run->first) : "null") +
-           Field(in, "deltas", run ? Deltas(balanced, run->first) : "null") +
-           Field(in, "steps", ObjectList(steps, in)) + Field(in, "unique", run ? Bool(run->unique) : "null") +
-           Field(in, "alternative", run && run->alternative ? PlanRows(*run->alternative) : "null", true);
+    if (run)
+        for (const OccupiedShift& shift : run->shifts) shifts.push_back(Shift(shift));
+    std::string text = Field(in, "cycle_shifts", ObjectList(shifts, in));
+    text += Field(in, "potentials", run ? Potentials(run->first) : "null");
+    text += Field(in, "deltas", run ? Deltas(balanced, run->first) : "null");
+    text += Field(in, "steps", potentials ? Steps(balanced, *potentials, in) : "[]");
+    text += Field(in, "unique", run ? Bool(run->unique) : "null");
+    return text +
+           Field(in, "alternative", potentials && potentials->other ? PlanRows(*potentials->other) : "null", true);
 }
 
 std::string DummyJson(const std::optional<Dummy>& dummy)
@@ -158,19 +175,6 @@ std::string DummyJson(const std::optional<Dummy>& dummy)
     if (!dummy) return "null";
     return "{\"kind\": " + Quoted(dummy->kind == Dummy::Kind::Consumer ? "consumer" : "supplier") +
            ", \"name\": " + Quoted(dummy->Name()) + ", \"amount\": " + Number(dummy->amount) + "}";
-}
-
-const char* MethodName(StartMethod method)
-{
-    switch (method) {
-    case StartMethod::LeastCost:
-        return "least-cost";
-    case StartMethod::Vogel:
-        return "vogel";
-    case StartMethod::NorthWest:
-        break;
-    }
-    return "northwest";
 }
 
 std::string Penalties(const std::vector<std::optional<Value>>& penalties)
@@ -192,8 +196,8 @@ std::string Start(const Problem& balanced, const StartingPlan& start)
     const std::string in = "    ";
     std::vector<std::string> allocations;
     for (const Allocation& allocation : start.allocations) allocations.push_back(AllocationJson(allocation));
-    return "{\n" + Field(in, "method", Quoted(MethodName(start.method))) + Field(in, "plan", PlanRows(start.plan)) +
-           Field(in, "cost", Json(start.plan.Cost(balanced))) +
+    return "{\n" + Field(in, "method", Quoted(StartMethodName(start.method))) +
+           Field(in, "plan", PlanRows(start.plan)) + Field(in, "cost", Json(start.plan.Cost(balanced))) +
            Field(in, "allocations", ObjectList(allocations, in), true) + "  }";
 }
 

@@ -95,16 +95,17 @@ public:
         Fit(table.plan);
         for (const Value& u : table.u) layout_.FitStock(u.Text());
         for (const Value& v : table.v) layout_.FitNumber(v.Text());
+        const Grid<char> basic = BasisGrid(balanced, table);
         for (int i = 1; i <= balanced.rows(); ++i)
             for (int j = 1; j <= balanced.columns(); ++j)
-                if (!table.IsBasic({i, j})) layout_.FitNumber(table.Delta(balanced, {i, j}).Text());
+                if (!basic(i, j)) layout_.FitNumber(table.Delta(balanced, {i, j}).Text());
     }
 
     void Fit(const Problem& balanced, const PotentialsReport& potentials)
     {
         Fit(balanced, potentials.run.first);
         for (const BasicTable& table : potentials.tables) Fit(balanced, table);
-        if (potentials.run.alternative) Fit(*potentials.run.alternative);
+        if (potentials.other) Fit(*potentials.other);
     }
 
     const GridLayout& layout() const { return layout_; }
@@ -119,7 +120,8 @@ public:
     Writer(Lines& lines, const GridLayout& layout, const Problem& balanced)
         : lines_(lines), layout_(layout), balanced_(balanced)
     {
-        margins_ = {StocksHeading, {}, NeedsHeading, {}, Number(balanced.TotalStock())};
+        // The corner holds the common total; a problem as given may have none.
+        margins_ = {StocksHeading, {}, NeedsHeading, {}, balanced.IsBalanced() ? Number(balanced.TotalStock()) : ""};
         for (int i = 1; i <= balanced.rows(); ++i) margins_.rows.push_back(Number(balanced.stock(i)));
         for (int j = 1; j <= balanced.columns(); ++j) margins_.columns.push_back(Number(balanced.need(j)));
     }
@@ -143,7 +145,10 @@ public:
     // A zero cell shows its 0, a free cell a dash.
     void BasicPlan(const BasicTable& table)
     {
-        Table([&table](Cell cell) { return table.IsBasic(cell) ? Number(table.plan(cell)) : std::string(EmptyCell); });
+        const Grid<char> basic = BasisGrid(balanced_, table);
+        Table([&](Cell cell) {
+            return basic(cell.row, cell.column) ? Number(table.plan(cell)) : std::string(EmptyCell);
+        });
     }
 
     // The potentials at the margins, u on the right and v at the bottom, and
@@ -154,8 +159,9 @@ public:
         GridMargins margins{"u", {}, "v", {}, ""};
         for (const Value& u : table.u) margins.rows.push_back(u.Text());
         for (const Value& v : table.v) margins.columns.push_back(v.Text());
-        AddGrid(lines_, layout_, balanced_.rows(), balanced_.columns(), margins, [this, &table](Cell cell) {
-            return table.IsBasic(cell) ? std::string(BasicMark) : table.Delta(balanced_, cell).Text();
+        const Grid<char> basic = BasisGrid(balanced_, table);
+        AddGrid(lines_, layout_, balanced_.rows(), balanced_.columns(), margins, [&](Cell cell) {
+            return basic(cell.row, cell.column) ? std::string(BasicMark) : table.Delta(balanced_, cell).Text();
         });
     }
 
@@ -352,16 +358,36 @@ void AddStep(Writer& out, const Pivot& pivot, const BasicTable& before, const Ba
     out.Estimates(after);
 }
 
-void AddUniqueness(Writer& out, const PotentialsRun& run)
+void AddUniqueness(Writer& out, const PotentialsReport& potentials)
 {
-    if (run.alternative) {
-        AddParagraph(out.lines(), "Оптимальный план не единственный: у свободной клетки с оценкой 0 есть цикл, по "
-                                  "которому можно сдвинуть груз, и те же " +
-                                      Money(run.last.cost) + " стоит, например, такой план:");
-        out.PlanTable(*run.alternative);
-    } else {
+    if (potentials.run.unique) {
         AddParagraph(out.lines(), "Другого плана той же стоимости нет: оптимальный план единственный.");
+        return;
     }
+    const std::string cost = Money(potentials.run.last.cost);
+    if (!potentials.other) {
+        AddParagraph(out.lines(), "Оптимальный план не единственный: есть и другие планы стоимостью " + cost + ".");
+        return;
+    }
+    AddParagraph(out.lines(), "Оптимальный план не единственный (у свободных клеток есть оценки~0): те же " + cost +
+                                  " стоит, например, такой опорный план:");
+    out.PlanTable(*potentials.other);
+}
+
+// The negative estimates of the first table, which the steps remove.
+void AddNegative(Writer& out, const BasicTable& table)
+{
+    const Problem& balanced = out.balanced();
+    std::vector<std::string> cells;
+    for (int i = 1; i <= balanced.rows(); ++i)
+        for (int j = 1; j <= balanced.columns(); ++j)
+            if (const Value delta = table.Delta(balanced, {i, j}); delta < Value(0))
+                cells.push_back(Cell{i, j}.Name() + "~(" + Bound(delta.Text()) + ")");
+    AddParagraph(out.lines(), (cells.size() > 1 ? "Отрицательные оценки: " : "Отрицательная оценка: ") +
+                                  ListText(cells) +
+                                  " — план не оптимален. Каждый шаг вводит в базис свободную клетку с наименьшей "
+                                  "оценкой и выводит из него клетку со знаком «-» на её цикле, поставка в которой "
+                                  "наименьшая~(θ).");
 }
 
 void AddPotentials(Writer& out, const PotentialsReport& potentials)
@@ -375,6 +401,7 @@ void AddPotentials(Writer& out, const PotentialsReport& potentials)
                         "оптимален, когда ни одна оценка не отрицательна.");
     if (!run.shifts.empty()) AddShifts(lines, run.shifts);
     AddFirstTable(out, run.first);
+    if (!run.pivots.empty()) AddNegative(out, run.first);
     const BasicTable* before = &run.first;
     for (size_t k = 0; k < run.pivots.size(); ++k) {
         AddStep(out, run.pivots[k], *before, potentials.tables[k], k + 1);
@@ -383,9 +410,10 @@ void AddPotentials(Writer& out, const PotentialsReport& potentials)
     AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, его стоимость " + Money(run.last.cost));
 }
 
-void AddOptimum(Writer& out, const PotentialsRun& run, const std::optional<BestPlan>& optimum)
+void AddOptimum(Writer& out, const PotentialsReport& potentials, const std::optional<BestPlan>& optimum)
 {
     Lines& lines = out.lines();
+    const PotentialsRun& run = potentials.run;
     if (!optimum) {
         AddHeading(lines, "Вывод");
         AddParagraph(lines, std::string(NoPlanText) +
@@ -393,7 +421,7 @@ void AddOptimum(Writer& out, const PotentialsRun& run, const std::optional<BestP
                                 "(стоимость с M), а без таких маршрутов запасы не распределить.");
         return;
     }
-    AddUniqueness(out, run);
+    AddUniqueness(out, potentials);
     AddHeading(lines, "Оптимальный план");
     out.PlanTable(run.last.plan);
     lines.push_back({CostLine(run.last.cost)});
@@ -422,8 +450,34 @@ std::vector<ReportLine> SolveLines(const SolveReport& report)
     if (report.balanced.dummy) out.Costs();
     AddStart(out, report.start);
     AddPotentials(out, report.potentials);
-    AddOptimum(out, report.potentials.run, report.optimum);
+    AddOptimum(out, report.potentials, report.optimum);
     return lines;
+}
+
+// The lines whose sums differ from their stock or need, and the negative
+// amounts: " Не сходятся: A1 — 50 вместо 60. Отрицательные поставки: A2B1 (-10)."
+std::string Faults(const Problem& balanced, const Plan& plan)
+{
+    std::vector<std::string> sums, negative;
+    std::vector<int64_t> rows(std::size_t(balanced.rows()), 0), columns(std::size_t(balanced.columns()), 0);
+    for (int i = 1; i <= balanced.rows(); ++i)
+        for (int j = 1; j <= balanced.columns(); ++j) {
+            const int64_t amount = plan.amounts(i, j);
+            rows[std::size_t(i - 1)] += amount;
+            columns[std::size_t(j - 1)] += amount;
+            if (amount < 0) negative.push_back(Cell{i, j}.Name() + "~(" + Number(amount) + ")");
+        }
+    const auto differs = [&sums](const std::string& name, int64_t sum, int64_t wanted) {
+        if (sum != wanted) sums.push_back(name + "~—~" + Number(sum) + "~вместо~" + Number(wanted));
+    };
+    for (int i = 1; i <= balanced.rows(); ++i) differs(Supplier(i), rows[std::size_t(i - 1)], balanced.stock(i));
+    for (int j = 1; j <= balanced.columns(); ++j) differs(Consumer(j), columns[std::size_t(j - 1)], balanced.need(j));
+    std::string text;
+    if (!sums.empty()) text += " Не сходятся суммы: " + ListText(sums) + ".";
+    if (!negative.empty())
+        text += (negative.size() > 1 ? " Отрицательные поставки: " : " Отрицательная поставка: ") + ListText(negative) +
+                ".";
+    return text;
 }
 
 std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
@@ -436,7 +490,9 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
     AddProblem(lines, measure.layout(), check.problem);
     Writer out(lines, measure.layout(), balanced);
     if (check.balanced.dummy) {
-        AddParagraph(lines, "Задача открытая; план включает " + DummyText(*check.balanced.dummy) + ":");
+        const Dummy& dummy = *check.balanced.dummy;
+        AddParagraph(lines, "Задача открытая: вводится " + DummyText(dummy) + "; план проверяется вместе с его " +
+                                (dummy.kind == Dummy::Kind::Consumer ? "столбцом:" : "строкой:"));
         out.Costs();
     }
     AddHeading(lines, "Проверка плана");
@@ -444,13 +500,14 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
     lines.push_back({CostLine(check.cost)});
     if (!check.feasible) {
         AddParagraph(lines, "План недопустимый: суммы поставок по строкам и столбцам должны равняться запасам и "
-                            "потребностям, а поставки не могут быть отрицательны.");
+                            "потребностям, а поставки не могут быть отрицательны." +
+                                Faults(balanced, check.plan));
         return lines;
     }
     AddParagraph(lines, "План допустимый: каждый поставщик вывозит весь свой запас, каждый потребитель получает всю "
                         "свою потребность, отрицательных поставок нет.");
     AddPotentials(out, *check.potentials);
-    AddOptimum(out, check.potentials->run, check.optimum);
+    AddOptimum(out, *check.potentials, check.optimum);
     if (check.optimum)
         AddParagraph(lines, check.Optimal() ? "Проверяемый план оптимален."
                                             : "Проверяемый план не оптимален: он стоит " + Money(check.cost) +

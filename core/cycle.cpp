@@ -86,25 +86,43 @@ void BasisTree::Unlink(Cell cell)
     }
 }
 
-bool BasisTree::Hang()
+void BasisTree::HangFrom(int node, int parent, Cell up)
 {
-    std::fill(depth_.begin(), depth_.end(), -1);
-    order_.assign(1, RowNode(1));
-    parent_[0] = -1;
-    depth_[0] = 0;
+    parent_[std::size_t(node)] = parent;
+    depth_[std::size_t(node)] = parent < 0 ? 0 : depth_[std::size_t(parent)] + 1;
+    up_[std::size_t(node)] = up;
+    order_.assign(1, node);
     for (std::size_t k = 0; k < order_.size(); ++k) {
-        const int node = order_[k];
-        const auto& neighbours = neighbours_[std::size_t(node)];
+        const int at = order_[k];
+        const auto& neighbours = neighbours_[std::size_t(at)];
         for (std::size_t e = 0; e < neighbours.size(); ++e) {
             const int next = neighbours[e];
-            if (depth_[std::size_t(next)] >= 0) continue;
-            parent_[std::size_t(next)] = node;
-            depth_[std::size_t(next)] = depth_[std::size_t(node)] + 1;
-            up_[std::size_t(next)] = links_[std::size_t(node)][e];
+            if (next == parent_[std::size_t(at)]) continue;
+            parent_[std::size_t(next)] = at;
+            depth_[std::size_t(next)] = depth_[std::size_t(at)] + 1;
+            up_[std::size_t(next)] = links_[std::size_t(at)][e];
             order_.push_back(next);
         }
     }
-    return int(order_.size()) == rows_ + columns_;
+}
+
+bool BasisTree::Hang()
+{
+    // Cells that close a path would hang some node twice; the count of hung
+    // nodes tells, as the walk stops at m + n.
+    std::fill(depth_.begin(), depth_.end(), -1);
+    std::vector<char> seen(neighbours_.size());
+    std::vector<int> queue{RowNode(1)};
+    seen[0] = 1;
+    for (std::size_t k = 0; k < queue.size(); ++k)
+        for (const int next : neighbours_[std::size_t(queue[k])]) {
+            if (seen[std::size_t(next)]) continue;
+            seen[std::size_t(next)] = 1;
+            queue.push_back(next);
+        }
+    if (int(queue.size()) != rows_ + columns_) return false;
+    HangFrom(RowNode(1), -1, {});
+    return true;
 }
 
 Cycle BasisTree::CycleOf(Cell free) const
@@ -134,17 +152,51 @@ Cycle BasisTree::CycleOf(Cell free) const
 
 void BasisTree::Exchange(Cell entering, Cell leaving)
 {
+    // Cutting the leaving cell parts the subtree below it from the rest; the
+    // entering cell joins the two again, and only that subtree hangs anew,
+    // from its end of the entering cell.
+    const int a = RowNode(leaving.row), b = ColumnNode(leaving.column);
+    const int below = parent_[std::size_t(b)] == a ? b : a;
+    const int row = RowNode(entering.row), column = ColumnNode(entering.column);
+    const bool rowBelow = IsBelow(row, below);
     Unlink(leaving);
     Link(entering);
-    Hang();
+    HangFrom(rowBelow ? row : column, rowBelow ? column : row, entering);
+}
+
+void BasisTree::Exchange(Cell entering, Cell leaving, const Problem& problem, std::vector<Value>& u,
+                         std::vector<Value>& v)
+{
+    Exchange(entering, leaving);
+    // The subtree's potentials all move by one amount, + on its rows and −
+    // on its columns (or the reverse), which the entering cell fixes.
+    const std::size_t i = std::size_t(entering.row - 1), j = std::size_t(entering.column - 1);
+    const Value gap = problem.cost(entering) - u[i] - v[j];
+    const bool rowMoved = order_.front() == RowNode(entering.row);
+    for (const int node : order_) {
+        const bool isRow = node < rows_;
+        Value& potential = isRow ? u[std::size_t(node)] : v[std::size_t(node - rows_)];
+        potential += isRow == rowMoved ? gap : -gap;
+    }
+}
+
+bool BasisTree::IsBelow(int node, int top) const
+{
+    while (depth_[std::size_t(node)] > depth_[std::size_t(top)]) node = parent_[std::size_t(node)];
+    return node == top;
 }
 
 void BasisTree::Potentials(const Problem& problem, std::vector<Value>& u, std::vector<Value>& v) const
 {
     u.assign(std::size_t(rows_), Value{});
     v.assign(std::size_t(columns_), Value{});
-    for (std::size_t k = 1; k < order_.size(); ++k) {
-        const int node = order_[k];
+    // Rows and columns from the root, each after its parent.
+    std::vector<int> queue{RowNode(1)};
+    for (std::size_t k = 0; k < queue.size(); ++k) {
+        const int node = queue[k];
+        for (const int next : neighbours_[std::size_t(node)])
+            if (next != parent_[std::size_t(node)]) queue.push_back(next);
+        if (k == 0) continue;
         const Cell cell = up_[std::size_t(node)];
         if (node >= rows_)
             v[std::size_t(cell.column - 1)] = problem.cost(cell) - u[std::size_t(cell.row - 1)];

@@ -58,6 +58,10 @@ public:
     // one of its cycle's, leaves it.
     void Exchange(Cell entering, Cell leaving);
 
+    // The same, with the potentials of the basis before made those of the
+    // basis after: only the part of the tree that the exchange moves changes.
+    void Exchange(Cell entering, Cell leaving, const Problem& problem, std::vector<Value>& u, std::vector<Value>& v);
+
     // The potentials: u1 = 0 and ui + vj = cij on every basic cell; u and v
     // are 0-based (u[0] is u1).
     void Potentials(const Problem& problem, std::vector<Value>& u, std::vector<Value>& v) const;
@@ -68,16 +72,22 @@ private:
     int ColumnNode(int column) const { return rows_ + column - 1; }
     void Link(Cell cell);
     void Unlink(Cell cell);
-    // Hangs the tree from row 1: parents, depths and the order from the root.
-    // false when the cells do not reach every node (with m + n − 1 cells,
-    // exactly when they close a path).
+    // Hangs the tree from row 1: parents, depths and the cells up. false when
+    // the cells do not reach every node (with m + n − 1 cells, exactly when
+    // they close a path).
     bool Hang();
+    // Hangs the part of the tree at `node` from `parent` (−1 for the root)
+    // through cell `up`; order_ gets its nodes, each after its parent.
+    void HangFrom(int node, int parent, Cell up);
+    // `top` is `node` or above it.
+    bool IsBelow(int node, int top) const;
 
     int rows_ = 0, columns_ = 0;
     Grid<char> basic_;
     // For every node (rows, then columns) its neighbours and the cells to them.
     std::vector<std::vector<int>> neighbours_;
     std::vector<std::vector<Cell>> links_;
-    std::vector<int> parent_, depth_, order_;
-    std::vector<Cell> up_;  // the cell to the parent
+    std::vector<int> parent_, depth_;
+    std::vector<int> order_;  // the nodes last hung
+    std::vector<Cell> up_;    // the cell to the parent
 };

@@ -235,7 +235,7 @@ QByteArray Rows(const int16_t* numbers)
 
 }  // namespace
 
-std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string& error)
+std::optional<QJsonObject> ParseProblemJson(const QByteArray& bytes, std::string& error)
 {
     if (bytes.size() > MaxProblemFileBytes) {
         error = TooLarge;
@@ -256,7 +256,14 @@ std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string
         error = "В файле должен быть объект JSON {\"problem\": …}, а в нём массив.";
         return std::nullopt;
     }
-    return ReadDocument(document.object(), error);
+    return document.object();
+}
+
+std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string& error)
+{
+    const std::optional<QJsonObject> root = ParseProblemJson(bytes, error);
+    if (!root) return std::nullopt;
+    return ReadDocument(*root, error);
 }
 
 QByteArray ProblemFileText(const ProblemFile& problem)
@@ -269,7 +276,7 @@ QByteArray ProblemFileText(const ProblemFile& problem)
     return text + "\n}\n";
 }
 
-std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
+std::optional<QByteArray> ReadProblemBytes(QFile& file, std::string& error)
 {
     // Read in a loop: a pipe gives what it has at a time.
     QByteArray bytes;
@@ -282,10 +289,17 @@ std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
         error = "Файл не прочитан: ошибка чтения.";
         return std::nullopt;
     }
-    return ParseProblemFile(bytes, error);
+    return bytes;
 }
 
-std::optional<ProblemFile> LoadProblemFile(const QString& path, std::string& error)
+std::optional<ProblemFile> ReadProblemFile(QFile& file, std::string& error)
+{
+    const std::optional<QByteArray> bytes = ReadProblemBytes(file, error);
+    if (!bytes) return std::nullopt;
+    return ParseProblemFile(*bytes, error);
+}
+
+std::optional<QByteArray> LoadProblemBytes(const QString& path, std::string& error)
 {
     const QFileInfo info(path);
     QFile file(path);
@@ -298,8 +312,15 @@ std::optional<ProblemFile> LoadProblemFile(const QString& path, std::string& err
     else if (!file.open(QIODevice::ReadOnly))
         error = "Файл не открывается для чтения: нет доступа.";
     else
-        return ReadProblemFile(file, error);
+        return ReadProblemBytes(file, error);
     return std::nullopt;
+}
+
+std::optional<ProblemFile> LoadProblemFile(const QString& path, std::string& error)
+{
+    const std::optional<QByteArray> bytes = LoadProblemBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return ParseProblemFile(*bytes, error);
 }
 
 bool SaveProblemFile(const QString& path, const ProblemFile& problem, std::string& error)

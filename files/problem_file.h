@@ -9,6 +9,7 @@
 
 class QByteArray;
 class QFile;
+class QJsonObject;
 class QString;
 
 // What a problem file holds: the 19 numbers of boxes 1..19 and, when the file
@@ -43,6 +44,14 @@ std::optional<ProblemFile> ParseProblemFile(const QByteArray& bytes, std::string
 // The file's text, in the layout of transport-solve --json: "problem" on one
 // line, then "plan" when there is one.
 QByteArray ProblemFileText(const ProblemFile& problem);
+
+// The JSON object of a problem file's bytes, with ParseProblemFile's messages
+// for what is no JSON object; for readers of other shapes of problem.
+std::optional<QJsonObject> ParseProblemJson(const QByteArray& bytes, std::string& error);
+// The bytes of a problem file, read as ReadProblemFile and LoadProblemFile
+// read them.
+std::optional<QByteArray> ReadProblemBytes(QFile& file, std::string& error);
+std::optional<QByteArray> LoadProblemBytes(const QString& path, std::string& error);
 
 // Reads a problem file from an open file (standard input too), at most one
 // byte more than the limit; as ParseProblemFile otherwise.

@@ -28,7 +28,8 @@ public:
 private:
     int Root(int node)
     {
-        while (parent_[std::size_t(node)] != node) node = parent_[std::size_t(node)] = parent_[std::size_t(parent_[std::size_t(node)])];
+        while (parent_[std::size_t(node)] != node)
+            node = parent_[std::size_t(node)] = parent_[std::size_t(parent_[std::size_t(node)])];
         return node;
     }
 
@@ -116,8 +117,10 @@ std::vector<Cell> CompletedBasis(const Problem& problem, const Plan& plan)
             else if (parts.Join({i, j}))
                 basis.push_back({i, j});
         }
-    std::stable_sort(free.begin(), free.end(), [&problem](Cell a, Cell b) { return problem.cost(a) < problem.cost(b); });
     const std::size_t size = std::size_t(problem.rows() + problem.columns() - 1);
+    if (basis.size() < size)
+        std::stable_sort(free.begin(), free.end(),
+                         [&problem](Cell a, Cell b) { return problem.cost(a) < problem.cost(b); });
     for (auto cell = free.begin(); cell != free.end() && basis.size() < size; ++cell)
         if (parts.Join(*cell)) basis.push_back(*cell);
     std::sort(basis.begin(), basis.end());
@@ -131,7 +134,15 @@ public:
     Simplex(const Problem& problem, const Plan& plan, const std::vector<Cell>& basis)
         : problem_(problem), plan_(plan), tree_(BasisTree::From(problem.rows(), problem.columns(), basis).value())
     {
+        for (int i = 1; i <= problem.rows(); ++i)
+            for (int j = 1; j <= problem.columns(); ++j) {
+                const int64_t cost = problem.costs(i, j).c;
+                largestCost_ = std::max(largestCost_, cost < 0 ? -cost : cost);
+                anyClosed_ = anyClosed_ || problem.costs(i, j).HasM();
+                narrowCosts_.push_back(int32_t(cost));
+            }
         tree_.Potentials(problem_, u_, v_);
+        Narrow();
     }
 
     BasicTable Table() const { return {plan_, plan_.Cost(problem_), tree_.Cells(), u_, v_}; }
@@ -145,6 +156,7 @@ public:
     // first with a negative one, both in row order; nullopt when none is.
     std::optional<Cell> Entering(bool byBland) const
     {
+        if (narrow_) return NarrowEntering(byBland);
         std::optional<Cell> entering;
         Value least;
         for (int i = 1; i <= problem_.rows(); ++i) {
@@ -185,10 +197,18 @@ public:
     void Make(Pivot& pivot, Value& cost)
     {
         pivot.cycle.Shift(plan_, pivot.theta);
-        tree_.Exchange(pivot.Entering(), pivot.leaving);
-        tree_.Potentials(problem_, u_, v_);
+        tree_.Exchange(pivot.Entering(), pivot.leaving, problem_, u_, v_);
+        Narrow();
         cost += pivot.delta * pivot.theta;
         pivot.cost = cost;
+    }
+
+    bool AnyFreeZero() const
+    {
+        for (int i = 1; i <= problem_.rows(); ++i)
+            for (int j = 1; j <= problem_.columns(); ++j)
+                if (!tree_.Contains({i, j}) && Delta({i, j}) == Value()) return true;
+        return false;
     }
 
     // The first free cell of estimate 0 in row order whose cycle moves
@@ -209,29 +229,79 @@ public:
     }
 
 private:
+    // Keeps the potentials in 32 bits when no route is closed and every
+    // cij − vj and estimate fits them, as they do within the limits: the scan
+    // then runs several cells at a time.
+    void Narrow()
+    {
+        auto largest = [](const std::vector<Value>& values) {
+            int64_t most = 0;
+            for (const Value& x : values) most = std::max(most, x.c < 0 ? -x.c : x.c);
+            return most;
+        };
+        narrow_ = !anyClosed_ && largestCost_ + largest(u_) + largest(v_) <= INT32_MAX;
+        if (!narrow_) return;
+        narrowU_.clear();
+        narrowV_.clear();
+        for (const Value& u : u_) narrowU_.push_back(int32_t(u.c));
+        for (const Value& v : v_) narrowV_.push_back(int32_t(v.c));
+    }
+
+    // Entering() on plain numbers: the least of each row's estimates, then
+    // the first cell of the first row that holds the least of all (or, with
+    // Bland's rule, a negative one).
+    std::optional<Cell> NarrowEntering(bool byBland) const
+    {
+        const std::size_t columns = std::size_t(problem_.columns());
+        int32_t least = 0;
+        std::optional<std::size_t> row;
+        for (std::size_t i = 0; i < narrowU_.size(); ++i) {
+            const int32_t* costs = narrowCosts_.data() + i * columns;
+            const int32_t* v = narrowV_.data();
+            int32_t rowLeast = INT32_MAX;
+            for (std::size_t j = 0; j < columns; ++j) rowLeast = std::min(rowLeast, costs[j] - v[j]);
+            if (rowLeast - narrowU_[i] >= least) continue;
+            least = rowLeast - narrowU_[i];
+            row = i;
+            if (byBland) break;
+        }
+        if (!row) return std::nullopt;
+        const int32_t* costs = narrowCosts_.data() + *row * columns;
+        const int32_t target = byBland ? 0 : least + 1;
+        std::size_t j = 0;
+        while (costs[j] - narrowV_[j] - narrowU_[*row] >= target) ++j;
+        return Cell{int(*row) + 1, int(j) + 1};
+    }
+
     const Problem& problem_;
     Plan plan_;
     BasisTree tree_;
     std::vector<Value> u_, v_;
+    // The same in 32 bits, when no route is closed and they fit.
+    bool anyClosed_ = false, narrow_ = false;
+    int64_t largestCost_ = 0;
+    std::vector<int32_t> narrowCosts_, narrowU_, narrowV_;
 };
 
 // With the last potentials every plan costs the least plus Σ Δij·xij over the
 // free cells, so the optimal plans are the feasible ones on the cells of
-// estimate 0; the last plan is the only one on its basis, a tree. The least
-// flow on those cells pricing each free one at −1 ships on a free cell
-// exactly when another optimum exists, and is then a basic one.
+// estimate 0; the last plan is the only one on its basis, a tree. So the
+// optimum is unique when no free cell has estimate 0, and not when one's
+// cycle moves something. Otherwise the least flow on the cells of estimate 0
+// pricing each free one at −1 ships on a free cell exactly when another
+// optimum exists, and is then a basic one.
 void DecideUniqueness(const Problem& problem, const Simplex& simplex, PotentialsRun& run)
 {
+    run.alternative = simplex.NextOptimum();
+    run.unique = !run.alternative;
+    if (!run.unique || !simplex.AnyFreeZero()) return;
     const std::optional<Plan> widest = LeastFlow(problem, [&](Cell cell) -> std::optional<int64_t> {
         if (simplex.Delta(cell) != Value()) return std::nullopt;
         return run.last.IsBasic(cell) ? 0 : -1;
     });
-    run.unique = true;
     for (const Cell cell : widest.value().Occupied())
         if (!run.last.IsBasic(cell)) run.unique = false;
-    if (run.unique) return;
-    run.alternative = simplex.NextOptimum();
-    if (!run.alternative) run.alternative = widest;
+    if (!run.unique) run.alternative = widest;
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ struct PotentialsRun {
     // The optimum ships on a closed route: the problem has no feasible plan
     // without forbidden routes.
     bool NeedsClosed(const Problem& problem) const { return last.plan.UsesClosed(problem); }
+    // The plan checked is itself optimal.
+    bool StartOptimal() const { return startCost == last.cost; }
+    // A basic plan of the least cost other than the plan checked; nullopt
+    // when the optimum is unique. When the alternative is the plan checked,
+    // that plan was optimal and basic but not the last one, which differs.
+    std::optional<Plan> OtherOptimum() const
+    {
+        if (alternative && *alternative == start) return last.plan;
+        return alternative;
+    }
 };
 
 // Solves a balanced problem from any plan, a student's own included; nullopt

@@ -77,29 +77,47 @@ struct Line {
     Value cheapestCost;
 };
 
-// The line's penalty and cheapest open cell; nullopt when it has no open cell.
-std::optional<Line> RankLine(const Problem& problem, const Remaining& left, bool isRow, int index)
-{
-    const int length = isRow ? problem.columns() : problem.rows();
-    std::optional<Line> line;
-    std::optional<Value> second;
-    for (int k = 1; k <= length; ++k) {
-        const Cell cell = isRow ? Cell{index, k} : Cell{k, index};
-        if (!left.Open(cell)) continue;
-        const Value cost = problem.cost(cell);
-        if (!line) {
-            line = Line{isRow, index, {}, cell, cost};
-        } else if (cost < line->cheapestCost) {
-            second = line->cheapestCost;
-            line->cheapest = cell;
-            line->cheapestCost = cost;
-        } else if (!second || cost < *second) {
-            second = cost;
+// Every row's and column's cells from the cheapest (ties: the lower index),
+// with the first two still open: cells only ever close, so each line's two
+// marks only move forward.
+class SortedLines {
+public:
+    SortedLines(const Problem& problem, bool rows) : problem_(problem), rows_(rows)
+    {
+        const int lines = rows ? problem.rows() : problem.columns(), length = rows ? problem.columns() : problem.rows();
+        for (int k = 1; k <= lines; ++k) {
+            std::vector<Cell> cells;
+            for (int x = 1; x <= length; ++x) cells.push_back(rows ? Cell{k, x} : Cell{x, k});
+            std::stable_sort(cells.begin(), cells.end(),
+                             [&problem](Cell a, Cell b) { return problem.cost(a) < problem.cost(b); });
+            cells_.push_back(std::move(cells));
         }
+        first_.assign(cells_.size(), 0);
+        second_.assign(cells_.size(), 0);
     }
-    if (line) line->penalty = second ? *second - line->cheapestCost : line->cheapestCost;
-    return line;
-}
+
+    // The line's penalty and cheapest open cell; nullopt when it has no open
+    // cell.
+    std::optional<Line> Rank(const Remaining& left, int index)
+    {
+        const std::vector<Cell>& cells = cells_[std::size_t(index - 1)];
+        std::size_t& first = first_[std::size_t(index - 1)];
+        std::size_t& second = second_[std::size_t(index - 1)];
+        while (first < cells.size() && !left.Open(cells[first])) ++first;
+        if (first == cells.size()) return std::nullopt;
+        second = std::max(second, first + 1);
+        while (second < cells.size() && !left.Open(cells[second])) ++second;
+        const Value cheapest = problem_.cost(cells[first]);
+        const Value penalty = second < cells.size() ? problem_.cost(cells[second]) - cheapest : cheapest;
+        return Line{rows_, index, penalty, cells[first], cheapest};
+    }
+
+private:
+    const Problem& problem_;
+    bool rows_;
+    std::vector<std::vector<Cell>> cells_;
+    std::vector<std::size_t> first_, second_;
+};
 
 // Vogel's order: the larger penalty, then the cheaper cheapest cell, then
 // rows before columns, then the lower index.
@@ -114,13 +132,14 @@ bool RanksBefore(const Line& a, const Line& b)
 void Vogel(const Problem& problem, StartingPlan& start)
 {
     Remaining left(problem);
+    SortedLines rows(problem, true), columns(problem, false);
     while (!left.Done()) {
         Penalties penalties{std::vector<std::optional<Value>>(std::size_t(problem.rows())),
                             std::vector<std::optional<Value>>(std::size_t(problem.columns()))};
         std::optional<Line> best;
         for (const bool isRow : {true, false})
             for (int k = 1; k <= (isRow ? problem.rows() : problem.columns()); ++k) {
-                const std::optional<Line> line = RankLine(problem, left, isRow, k);
+                const std::optional<Line> line = (isRow ? rows : columns).Rank(left, k);
                 if (!line) continue;
                 (isRow ? penalties.rows : penalties.columns)[std::size_t(k - 1)] = line->penalty;
                 if (!best || RanksBefore(*line, *best)) best = line;
@@ -133,14 +152,40 @@ void Vogel(const Problem& problem, StartingPlan& start)
 
 }  // namespace
 
+const char* StartMethodName(StartMethod method)
+{
+    switch (method) {
+    case StartMethod::NorthWest:
+        return "northwest";
+    case StartMethod::LeastCost:
+        return "least-cost";
+    case StartMethod::Vogel:
+        return "vogel";
+    }
+    return "";
+}
+
+std::optional<StartMethod> StartMethodNamed(std::string_view name)
+{
+    for (const StartMethod method : {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel})
+        if (name == StartMethodName(method)) return method;
+    return std::nullopt;
+}
+
 StartingPlan BuildStart(const Problem& balanced, StartMethod method)
 {
     assert(balanced.IsBalanced());
     StartingPlan start{method, Plan::For(balanced), {}};
     switch (method) {
-    case StartMethod::NorthWest: NorthWest(balanced, start); break;
-    case StartMethod::LeastCost: LeastCost(balanced, start); break;
-    case StartMethod::Vogel: Vogel(balanced, start); break;
+    case StartMethod::NorthWest:
+        NorthWest(balanced, start);
+        break;
+    case StartMethod::LeastCost:
+        LeastCost(balanced, start);
+        break;
+    case StartMethod::Vogel:
+        Vogel(balanced, start);
+        break;
     }
     return start;
 }

@@ -3,12 +3,18 @@
 #include "core/problem.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The starting plans of a balanced problem of any size, built as a student
 // builds them, allocation by allocation.
 
 enum class StartMethod { NorthWest, LeastCost, Vogel };
+
+// "northwest", "least-cost", "vogel": the names on the command line and in
+// JSON.
+const char* StartMethodName(StartMethod method);
+std::optional<StartMethod> StartMethodNamed(std::string_view name);
 
 // One round's penalties of Vogel's method: a line's second cheapest open cost
 // minus its cheapest (its cost when one cell is open); nullopt for a line

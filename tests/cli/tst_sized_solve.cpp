@@ -16,10 +16,13 @@ struct Run {
     QByteArray out, err;
 };
 
-Run Solve(const QStringList& arguments)
+// Runs transport-solve with `input` on its standard input.
+Run Solve(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     process.start(TRANSPORT_SOLVE, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run run;
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) {
         qWarning("transport-solve %s did not exit normally", qPrintable(arguments.join(' ')));
@@ -267,6 +270,14 @@ private slots:
         QCOMPARE(Solve(Sized("2x3", MoreStock + plan, {"--check"})).code, code);
     }
 
+    // A plan that is not feasible: the report names the sums that differ.
+    void checkNamesTheFaults()
+    {
+        const Run run = Solve(Sized("2x3", MoreStock + QString("30 0 20 0 0 30 0 10").split(' '), {"--check"}));
+        QCOMPARE(run.code, 4);
+        QVERIFY(run.out.simplified().contains("Не сходятся суммы: A1 — 50 вместо 60, B4 — 10 вместо 20."));
+    }
+
     // Numbers out of range or not numbers: exit 1 and the number named.
     void refusals_data()
     {
@@ -336,6 +347,81 @@ private slots:
         QCOMPARE(run.code, 2);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromUtf8(run.err.split('\n').first()), "transport-solve: " + reason);
+    }
+
+    // A problem file of any shape, on standard input: solved, checked or
+    // refused naming its field.
+    void problemFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("field");
+        const QByteArray twoByThree = R"({"problem": {"costs": [[2, 4, 5], [3, 1, 6]], "stocks": [60, 40], )"
+                                      R"("needs": [30, 30, 20]})";
+        QTest::newRow("2 × 3") << QStringList{"--start", "vogel"} << twoByThree + "}" << 0 << "final.cost=190";
+        QTest::newRow("a null cost is M")
+            << QStringList{}
+            << QByteArray(R"({"problem": {"costs": [[null, 1], [1, 5]], "stocks": [3, 3], )"
+                          R"("needs": [3, 3]}})")
+            << 0 << R"(problem.costs=[[{"M":1,"c":0},1],[1,5]])";
+        QTest::newRow("its plan checked")
+            << QStringList{"--check"} << twoByThree + R"(, "plan": [[30, 30, 0, 0], [0, 0, 20, 20]]})" << 3
+            << "check.optimal=false";
+        QTest::newRow("the window's 3 × 4 file with a start")
+            << QStringList{"--start", "least-cost"}
+            << QByteArray(R"({"problem": {"costs": [[19, 30, 50, 10], [70, 30, 40, 60], [40, 8, 70, 20]], )"
+                          R"("stocks": [7, 9, 18], "needs": [5, 8, 7, 14]}})")
+            << 0 << "start.cost=814";
+    }
+    void problemFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, file);
+        QFETCH(int, code);
+        QFETCH(QString, field);
+        const Run run = Solve(QStringList{"--json", "--problem", "-"} + arguments, file);
+        QCOMPARE(run.code, code);
+        const QString path = field.left(field.indexOf('='));
+        QCOMPARE(path + "=" + Compact(At(ReadJson(run.out), path)), field);
+    }
+
+    // The JSON of a solve is a problem file of the same problem, M included.
+    void jsonIsAProblemFile()
+    {
+        const QStringList numbers{"M", "1", "1", "5", "3", "3", "3", "3"};
+        const Run solve = Solve(Sized("2x2", numbers, {"--json", "--start", "vogel"}));
+        QCOMPARE(Solve({"--json", "--start", "vogel", "--problem", "-"}, solve.out).out, solve.out);
+    }
+
+    void badProblemFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ragged") << QByteArray(R"({"problem": {"costs": [[2, 4, 5], [3, 1]], "stocks": [60, 40], )"
+                                              R"("needs": [30, 30, 20]}})")
+                                << "В поле «problem.costs[2]» должно быть столько же чисел, сколько в первой строке "
+                                   "(3), а их 2.";
+        QTest::newRow("a stock short")
+            << QByteArray(R"({"problem": {"costs": [[2, 4, 5], [3, 1, 6]], "stocks": [60], "needs": [30, 30, 20]}})")
+            << "В поле «problem.stocks» должно быть столько же чисел, сколько строк в «problem.costs» (2), а их 1.";
+        QTest::newRow("a cost too large")
+            << QByteArray(R"({"problem": {"costs": [[2, 4000000]], "stocks": [60], "needs": [30, 30]}})")
+            << "Поле «problem.costs[1][2]» должно быть целым числом от -1000000 до 1000000, а в нём число.";
+        QTest::newRow("a plan without the dummy column")
+            << QByteArray(R"({"problem": {"costs": [[2, 4, 5]], "stocks": [60], "needs": [30, 20, 0]}, )"
+                          R"("plan": [[30, 20, 0]]})")
+            << "В поле «plan[1]» должно быть столько же чисел, сколько потребителей, с фиктивным, если он есть (4), "
+               "а их 3.";
+    }
+    void badProblemFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        const Run run = Solve({"--problem", "-"}, file);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), "transport-solve: стандартный ввод: " + reason + "\n");
     }
 
     // --help names every field of the JSON of a solve of any size and of its check.

@@ -4,6 +4,9 @@
 #include "general_optimum.h"
 #include "general_potentials.h"
 #include "general_problems.h"
+#include "potentials.h"
+#include "random_problems.h"
+#include "solver.h"
 #include "starts.h"
 
 #include <QTest>
@@ -16,6 +19,7 @@
 
 Q_DECLARE_METATYPE(StartMethod)
 Q_DECLARE_METATYPE(ProblemKind)
+Q_DECLARE_METATYPE(AmountKind)
 
 namespace {
 
@@ -125,9 +129,12 @@ std::vector<Allocation> TextbookVogel(const Problem& p)
 std::vector<Allocation> TextbookStart(const Problem& p, StartMethod method)
 {
     switch (method) {
-    case StartMethod::NorthWest: return TextbookNorthWest(p);
-    case StartMethod::LeastCost: return TextbookLeastCost(p);
-    case StartMethod::Vogel: return TextbookVogel(p);
+    case StartMethod::NorthWest:
+        return TextbookNorthWest(p);
+    case StartMethod::LeastCost:
+        return TextbookLeastCost(p);
+    case StartMethod::Vogel:
+        return TextbookVogel(p);
     }
     return {};
 }
@@ -260,8 +267,7 @@ QString PivotFault(const Problem& p, TextbookTable& table, const Pivot& pivot)
     const int64_t theta = thetaOf(cycle);
     std::optional<Cell> leaving;
     for (const SignedCell& c : cycle)
-        if (c.sign < 0 && table.plan(c.cell) == theta && (!leaving || (byBland && c.cell < *leaving)))
-            leaving = c.cell;
+        if (c.sign < 0 && table.plan(c.cell) == theta && (!leaving || (byBland && c.cell < *leaving))) leaving = c.cell;
     if (pivot.byBland != byBland) return "Bland's rule taken wrongly";
     if (pivot.cycle.cells != cycle) return "cycle of " + Name(entering) + " differs";
     if (pivot.theta != theta) return "theta differs";
@@ -312,8 +318,7 @@ std::optional<Plan> TreePlan(const Problem& p, const std::set<Cell>& tree)
         bool peeled = false;
         for (const Cell c : left) {
             const auto inRow = std::count_if(left.begin(), left.end(), [&](Cell o) { return o.row == c.row; });
-            const auto inColumn =
-                std::count_if(left.begin(), left.end(), [&](Cell o) { return o.column == c.column; });
+            const auto inColumn = std::count_if(left.begin(), left.end(), [&](Cell o) { return o.column == c.column; });
             if (inRow != 1 && inColumn != 1) continue;
             const int64_t x = inRow == 1 ? stock[std::size_t(c.row - 1)] : need[std::size_t(c.column - 1)];
             if (x < 0) return std::nullopt;
@@ -368,14 +373,93 @@ QString OptimumFault(const Problem& p, const PotentialsRun& run)
         if (!run.alternative->Feasible(p) || !(run.alternative->Cost(p) == run.last.cost))
             return "alternative is not optimal";
         if (*run.alternative == run.last.plan) return "alternative is the plan shown";
+        if (*run.OtherOptimum() == run.start) return "other optimum is the plan checked";
     }
     const auto brute = OptimalBasicPlans(p);
     if (!brute) return {};
     if (!(brute->first == run.last.cost)) return "cost differs from the least basic plan's";
     if (run.unique != (brute->second.size() == 1)) return "uniqueness differs from the basic plans'";
-    if (run.alternative && std::find(brute->second.begin(), brute->second.end(), *run.alternative) ==
-                               brute->second.end())
+    if (run.alternative &&
+        std::find(brute->second.begin(), brute->second.end(), *run.alternative) == brute->second.end())
         return "alternative is not a basic plan";
+    return {};
+}
+
+// A feasible plan that is seldom basic: the least-cost start with random
+// amounts moved around random four-cell cycles.
+Plan DensePlan(const Problem& p, std::mt19937& rng)
+{
+    Plan plan = BuildStart(p, StartMethod::LeastCost).plan;
+    auto pick = [&rng](int high) { return std::uniform_int_distribution<int>(1, high)(rng); };
+    for (int k = 0; k < 4 * p.rows() * p.columns() && p.rows() > 1 && p.columns() > 1; ++k) {
+        const int i1 = pick(p.rows()), i2 = pick(p.rows()), j1 = pick(p.columns()), j2 = pick(p.columns());
+        if (i1 == i2 || j1 == j2) continue;
+        const int64_t most = std::min(plan({i1, j2}), plan({i2, j1}));
+        if (most == 0) continue;
+        const int64_t x = std::uniform_int_distribution<int64_t>(1, most)(rng);
+        plan({i1, j1}) += x, plan({i2, j2}) += x, plan({i1, j2}) -= x, plan({i2, j1}) -= x;
+    }
+    return plan;
+}
+
+// The shifts that make a plan basic: each one's cost never rises, it moves
+// its θ and empties the cell it names; the cells left occupied close no path.
+QString ShiftsFault(const Problem& p, const PotentialsRun& run)
+{
+    Plan plan = run.start;
+    for (const OccupiedShift& shift : run.shifts) {
+        if (shift.gain > Value() || !(shift.gain == shift.cycle.Gain(p))) return "shift raises the cost";
+        for (const SignedCell& c : shift.cycle.cells)
+            if (plan(c.cell) <= 0) return "shift through a free cell";
+        if (shift.theta <= 0) return "shift moves nothing";
+        for (const SignedCell& c : shift.cycle.cells) plan(c.cell) += c.sign * shift.theta;
+        if (plan(shift.emptied) != 0) return "named cell not emptied";
+        if (!(shift.cost == plan.Cost(p))) return "cost after the shift";
+    }
+    if (!(plan == run.first.plan)) return "shifts do not end at the first plan";
+    return {};
+}
+
+// ---- The 3 × 4 method of potentials, whose rules the general one keeps.
+
+Problem FromSeed(const SeedProblem& seed)
+{
+    Problem problem = Problem::Sized(3, 4);
+    for (int i = 1; i <= 3; ++i) {
+        problem.stocks[std::size_t(i - 1)] = seed.Supply[i];
+        for (int j = 1; j <= 4; ++j) problem.costs(i, j) = seed.Cost[i][j];
+    }
+    for (int j = 1; j <= 4; ++j) problem.needs[std::size_t(j - 1)] = seed.Demand[j];
+    return problem;
+}
+
+PlanTable ToSeed(const Plan& plan)
+{
+    PlanTable table;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) table.Amount[i][j] = int16_t(plan({i, j}));
+    return table;
+}
+
+// Where the general run from a basic plan departs from the 3 × 4 one.
+QString SeedDeparture(const PotentialsSolution& seed, const PotentialsRun& run)
+{
+    std::vector<Cell> basis;
+    for (const PlanCell c : seed.First.BasisCells()) basis.push_back({c.Row, c.Column});
+    if (basis != run.first.basis) return "first basis";
+    if (seed.Steps.size() != run.pivots.size()) return "number of steps";
+    for (std::size_t k = 0; k < run.pivots.size(); ++k) {
+        const PotentialsStep& old = seed.Steps[k];
+        const Pivot& pivot = run.pivots[k];
+        std::vector<SignedCell> cells;
+        const auto path = old.Path.Cells();
+        for (int c = 0; c < old.Path.Length(); ++c) cells.push_back({{path[c].row, path[c].column}, path[c].sign});
+        if (cells != pivot.cycle.cells || old.Theta != pivot.theta || old.ByBland != pivot.byBland ||
+            Cell{old.Leaving.Row, old.Leaving.Column} != pivot.leaving)
+            return QString("step %1").arg(k + 1);
+    }
+    if (!(seed.Last().Plan == ToSeed(run.last.plan))) return "last plan";
+    if (seed.Unique != run.unique) return "uniqueness";
     return {};
 }
 
@@ -414,6 +498,15 @@ private slots:
         QCOMPARE(FindBestPlan(problem)->cost, 743);
     }
 
+    void methodNames()
+    {
+        for (const StartMethod method : {StartMethod::NorthWest, StartMethod::LeastCost, StartMethod::Vogel})
+            QCOMPARE(StartMethodNamed(StartMethodName(method)), method);
+        QCOMPARE(StartMethodName(StartMethod::LeastCost), "least-cost");
+        QVERIFY(!StartMethodNamed("Vogel"));
+        QVERIFY(!StartMethodNamed(""));
+    }
+
     // Several hundred seeded problems of every shape from 1 × 1 to 12 × 12:
     // each start against the textbook's rounds, each step against the
     // textbook's, the optimum against LEMON and the basic plans.
@@ -446,6 +539,79 @@ private slots:
                 QCOMPARE(RunFault(problem, run), QString());
                 QCOMPARE(OptimumFault(problem, run), QString());
             }
+        }
+    }
+
+    // A student's plan, basic or not, checked on problems of every shape up
+    // to 8 × 8 with ties, zeros and closed routes.
+    void fromAnyPlan()
+    {
+        GeneralProblems problems(77);
+        std::mt19937 rng(5);
+        int shifted = 0;
+        for (int m = 1; m <= 8; ++m)
+            for (int n = 1; n <= 8; ++n)
+                for (int k = 0; k < 4; ++k) {
+                    const Problem problem = Balance(problems.Next({m, n, k % 2 == 0, true, k == 3 ? 20 : 0})).problem;
+                    const PotentialsRun run = SolveByPotentials(problem, DensePlan(problem, rng)).value();
+                    QCOMPARE(ShiftsFault(problem, run), QString());
+                    QCOMPARE(RunFault(problem, run), QString());
+                    QCOMPARE(OptimumFault(problem, run), QString());
+                    shifted += !run.shifts.empty();
+                }
+        QVERIFY(shifted > 50);
+    }
+
+    void infeasiblePlan_data()
+    {
+        QTest::addColumn<QList<qint64>>("amounts");  // 2 × 2, stocks 3 4, needs 5 2
+        QTest::newRow("feasible") << QList<qint64>{3, 0, 2, 2};
+        QTest::newRow("negative amount") << QList<qint64>{6, -3, -1, 5};
+        QTest::newRow("row off its stock") << QList<qint64>{3, 1, 2, 1};
+        QTest::newRow("column off its need") << QList<qint64>{2, 1, 2, 2};
+    }
+    void infeasiblePlan()
+    {
+        QFETCH(QList<qint64>, amounts);
+        Problem problem = Problem::Sized(2, 2);
+        problem.stocks = {3, 4};
+        problem.needs = {5, 2};
+        Plan plan = Plan::For(problem);
+        for (int k = 0; k < 4; ++k) plan({k / 2 + 1, k % 2 + 1}) = amounts[k];
+        QCOMPARE(SolveByPotentials(problem, plan).has_value(), QTest::currentDataTag() == QByteArray("feasible"));
+        // A plan of another size is never feasible.
+        QVERIFY(!SolveByPotentials(problem, Plan{Grid<int64_t>(2, 3)}));
+    }
+
+    // On 3 × 4 problems the seed's northwest plan, and from it every step as
+    // the seed's method of potentials makes it.
+    void sameAsSeedMethod_data()
+    {
+        QTest::addColumn<int>("lowCost");
+        QTest::addColumn<int>("highCost");
+        QTest::addColumn<AmountKind>("amounts");
+        QTest::newRow("costs 1..3, many ties") << 1 << 3 << AmountKind::Tens;
+        QTest::newRow("negative costs, zero stocks and needs") << -50 << 50 << AmountKind::WithZeros;
+        QTest::newRow("any 16-bit cost, large amounts") << -32768 << 32767 << AmountKind::Large;
+        QTest::newRow("degenerate northwest plans") << 1 << 20 << AmountKind::Degenerate;
+    }
+    void sameAsSeedMethod()
+    {
+        QFETCH(int, lowCost);
+        QFETCH(int, highCost);
+        QFETCH(AmountKind, amounts);
+        RandomProblems random(7 + highCost, lowCost, highCost, amounts);
+        for (int n = 0; n < 300; ++n) {
+            const SeedProblem seed = random.Next();
+            const Problem problem = FromSeed(seed);
+            const Plan start = BuildStart(problem, StartMethod::NorthWest).plan;
+            LoadProblem(seed);
+            BuildNorthWestPlan();
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 4; ++j) QCOMPARE(State.Plan[i][j], start({i, j}));
+            const PotentialsSolution old = SolveByPotentials(seed, ToSeed(start)).value();
+            const PotentialsRun run = SolveByPotentials(problem, start).value();
+            QCOMPARE(SeedDeparture(old, run), QString());
         }
     }
 };
