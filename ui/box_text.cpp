@@ -8,8 +8,7 @@ namespace {
 
 std::string RangeMessage(int64_t least, int64_t most)
 {
-    return "Число вне допустимого диапазона!\n Допустимы числа от " + IntToStr(least) + " до " + IntToStr(most) +
-           ".";
+    return "Число вне допустимого диапазона!\n Допустимы числа от " + IntToStr(least) + " до " + IntToStr(most) + ".";
 }
 
 const std::string CostRangeMessage = RangeMessage(limits::MinCost, limits::MaxCost);
@@ -19,8 +18,8 @@ const std::string ShipmentRangeMessage = RangeMessage(-limits::MaxAmount, limits
 
 // The integer of a box within least..most; a negative one below 0 gets
 // `negative` when that is given.
-const char* ReadNumber(const std::string& text, int64_t least, int64_t most, const std::string& range,
-                        int64_t& number, const char* negative = nullptr)
+const char* ReadNumber(const std::string& text, int64_t least, int64_t most, const std::string& range, int64_t& number,
+                       const char* negative = nullptr)
 {
     if (text.empty()) return EmptyBoxMessage;
     int32_t value = 0;
@@ -63,8 +62,7 @@ const char* ReadCost(const std::string& text, Value& cost)
 
 const char* ReadAmount(const std::string& text, int64_t& amount)
 {
-    return ReadNumber(text, limits::MinAmount, limits::MaxAmount, AmountRangeMessage, amount,
-                       NegativeAmountMessage);
+    return ReadNumber(text, limits::MinAmount, limits::MaxAmount, AmountRangeMessage, amount, NegativeAmountMessage);
 }
 
 const char* ReadShipment(const std::string& text, int64_t& amount)

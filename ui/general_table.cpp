@@ -66,8 +66,7 @@ GeneralTable::Fault Refused(QLineEdit* box, const char* message)
 
 }  // namespace
 
-GeneralTable::GeneralTable(QWidget* parent)
-    : QWidget(parent), layout_(new QGridLayout(this)), routes_(Lines, Lines)
+GeneralTable::GeneralTable(QWidget* parent) : QWidget(parent), layout_(new QGridLayout(this)), routes_(Lines, Lines)
 {
     layout_->setSpacing(2);
     Build();
@@ -235,9 +234,9 @@ void GeneralTable::MakeDummy(const Dummy& dummy)
     SetRole(dummy, true);
     QLabel* head = LineHead(dummy);
     head->setText(head->text() + "\nфиктивный");
-    head->setAccessibleName(QString(dummy.kind == Dummy::Kind::Supplier ? "фиктивный поставщик "
-                                                                        : "фиктивный потребитель ") +
-                            QString::fromStdString(dummy.Name()));
+    head->setAccessibleName(
+        QString(dummy.kind == Dummy::Kind::Supplier ? "фиктивный поставщик " : "фиктивный потребитель ") +
+        QString::fromStdString(dummy.Name()));
 }
 
 void GeneralTable::MakeReal(const Dummy& dummy)

@@ -2,7 +2,10 @@
 
 #include "core/limits.h"
 #include "general_table.h"
+#include "problem_dialog.h"
+#include "problem_file.h"
 #include "report_window.h"
+#include "sized_problem_file.h"
 #include "solve.h"
 #include "solve_text.h"
 
@@ -167,6 +170,8 @@ void GeneralWindow::AddMenu()
     item("Случайный пример", {}, &GeneralWindow::FillRandom);
     item("Очистить", {}, &GeneralWindow::Clear);
     menu->addSeparator();
+    item("Открыть задачу…", QKeySequence::Open, &GeneralWindow::OpenProblem);
+    menu->addSeparator();
     QAction* close = menu->addAction("Закрыть", this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
 }
@@ -189,6 +194,11 @@ void GeneralWindow::Resize()
 {
     table_->SetSize(suppliers_->value(), consumers_->value());
     ShowCost({});
+    Refit();
+}
+
+void GeneralWindow::Refit()
+{
     if (!isVisible() || isMaximized() || isFullScreen()) return;
     Fit(screen()->availableGeometry(), Frame(*this));
     // Back onto the screen where the window grew beyond it.
@@ -262,9 +272,36 @@ void GeneralWindow::CheckPlan()
     Report().Open();
 }
 
+void GeneralWindow::OpenProblem()
+{
+    const QString path = ChooseProblemFile(this, QFileDialog::AcceptOpen, problemFolder_);
+    if (path.isEmpty()) return;
+    std::string error;
+    std::optional<SizedProblemFile> file;
+    if (const std::optional<QByteArray> bytes = LoadProblemBytes(path, error))
+        file = ParseSizedProblemFile(*bytes, error);
+    if (file && std::max(file->problem.rows(), file->problem.columns()) > limits::MaxWindowSize)
+        error = "В окне не больше " + std::to_string(limits::MaxWindowSize) +
+                " поставщиков и потребителей, а в задаче файла " + std::to_string(file->problem.rows()) + " × " +
+                std::to_string(file->problem.columns()) + ".";
+    if (!file || !error.empty()) return ShowError(FileErrorText(path, "не открыт", error));
+    ShowProblem(file->problem);
+    if (file->plan) table_->ShowPlan(*file->plan);
+}
+
+void GeneralWindow::ShowProblem(const Problem& problem)
+{
+    // The spin boxes follow the problem; it sizes the table itself.
+    const QSignalBlocker rows(suppliers_), columns(consumers_);
+    suppliers_->setValue(problem.rows());
+    consumers_->setValue(problem.columns());
+    table_->ShowProblem(problem);
+    Refit();
+}
+
 void GeneralWindow::FillRandom()
 {
-    table_->ShowProblem(RandomProblem(table_->rows(), table_->columns()));
+    ShowProblem(RandomProblem(table_->rows(), table_->columns()));
 }
 
 void GeneralWindow::Clear()

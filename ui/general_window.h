@@ -45,6 +45,10 @@ public:
     void FillRandom();
     // "Очистить": every box emptied.
     void Clear();
+    // "Открыть задачу…" (Ctrl+O): a problem file of up to ten suppliers and
+    // consumers into the boxes, with its plan if it has one; a bad file
+    // changes nothing.
+    void OpenProblem();
 
 private:
     QWidget* MakeSizeRow();
@@ -52,6 +56,11 @@ private:
     void AddMenu();
     // The spin boxes' size to the table, and the window sized to show it.
     void Resize();
+    // The problem in the boxes, the spin boxes set to its size.
+    void ShowProblem(const Problem& problem);
+    // Fit for a window that is shown and neither maximised nor full screen,
+    // kept on the screen.
+    void Refit();
     // As large as the whole table wants, within the screen's `area` less
     // the window's frame.
     void Fit(const QRect& area, const QSize& frame);

@@ -270,8 +270,7 @@ namespace {
 
 void ShowFileError(const QString& path, const char* what, const std::string& reason)
 {
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    MessageBoxA(nullptr, "Файл «" + name + "» " + what + ".\n" + reason, "Ошибка!!!", MB_OK | MB_ICONERROR);
+    MessageBoxA(nullptr, FileErrorText(path, what, reason), "Ошибка!!!", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

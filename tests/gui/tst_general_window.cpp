@@ -14,11 +14,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -53,6 +55,18 @@ QString Route(int i, int j)
 {
     return QString("A%1-B%2").arg(i).arg(j);
 }
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Stocks 30, needs 15: the fictitious consumer B4 needs 15; the plan has its
+// column.
+const QByteArray UnbalancedFile = R"({"problem": {"costs": [[1, null, 3], [4, 5, 6]],
+  "stocks": [10, 20], "needs": [5, 5, 5]}, "plan": [[5, 0, 0, 5], [0, 5, 5, 10]]})";
 
 QWidget* TopLevel(const QString& title)
 {
@@ -159,10 +173,28 @@ class TestGeneralWindow : public QObject {
             if (button->text() == text) return QTest::mouseClick(button, Qt::LeftButton);
         QFAIL(qPrintable("no button " + text));
     }
-    // A key pressed in the box that has the keyboard.
-    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // Every box's name and text, the hidden ones' too, and the sizes.
+    QStringList Everything() const
+    {
+        QStringList texts{QString::number(window_->Table()->rows()), QString::number(window_->Table()->columns())};
+        for (const QLineEdit* box : window_->Table()->findChildren<QLineEdit*>())
+            texts << box->accessibleName() + "=" + box->text();
+        return texts;
+    }
+    // A key pressed in the window's box that has the keyboard, the window
+    // made active again as the window manager does once a dialog or
+    // another window has closed.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_.get(), key, modifiers);
+    }
+    void PressCtrl(Qt::Key key) const { Press(key, Qt::ControlModifier); }
 
 private slots:
+    // Qt's own dialog, which the test can find and answer.
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void init()
     {
         main_ = std::make_unique<QWidget>();
@@ -203,7 +235,6 @@ private slots:
         QVERIFY(report.contains("Начальный план методом северо-западного угла"));
         QVERIFY(report.contains("Наименьшая стоимость по LEMON (сетевой симплекс-метод): 1130 у.е. — та же."));
 
-        ShowActive(window_.get());
         TypePlan(NorthWest);
         QVERIFY(CostLine().isEmpty());  // the cost shown was the solved plan's
         Press(Qt::Key_F3);
@@ -271,7 +302,6 @@ private slots:
         QCOMPARE(dummyColumn, 20);
 
         // Needs over stocks: the column goes, a fictitious supplier A5 comes.
-        ShowActive(window_.get());
         Type("Запас A1", "10");
         QCOMPARE(window_->Table()->dummy()->Name(), "A5");
         QCOMPARE(Text("Запас A5"), "40");
@@ -309,6 +339,53 @@ private slots:
         QCOMPARE(Shipments(1, 2), QList<QStringList>({{"", ""}}));
     }
 
+    void openedFromAFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("задача.json");
+        Write(path, UnbalancedFile);
+        const SeenDialog seen = AnswerFileDialog(path, [this] { PressCtrl(Qt::Key_O); });
+        QCOMPARE(seen.title, "Открыть задачу");
+        QCOMPARE(Spin("Поставщиков")->value(), 2);
+        QCOMPARE(Spin("Потребителей")->value(), 3);
+        QCOMPARE(Text("Стоимость A1-B2"), "M");
+        QCOMPARE(Text("Запас A2"), "20");
+        QCOMPARE(Text("Потребность B4"), "15");
+        QCOMPARE(Shipments(2, 4), QList<QStringList>({{"5", "", "", "5"}, {"", "5", "5", "10"}}));
+        Press(Qt::Key_F3);
+        QVERIFY(ReportLines("Проверка плана").join('\n').contains("План допустимый"));
+    }
+
+    void badFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("eleven suppliers")
+            << QByteArray(R"({"problem": {"costs": [[1], [1], [1], [1], [1], [1], [1], [1], [1], [1], [1]],)"
+                          R"( "stocks": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1], "needs": [11]}})")
+            << "В окне не больше 10 поставщиков и потребителей, а в задаче файла 11 × 1.";
+        QTest::newRow("a ragged table")
+            << QByteArray(R"({"problem": {"costs": [[1, 2], [3]], "stocks": [1, 1], "needs": [1, 1]}})")
+            << "«problem.costs[2]»";
+        QTest::newRow("a plan of the unbalanced size")
+            << QByteArray(R"({"problem": {"costs": [[1, 2]], "stocks": [5], "needs": [1, 1]}, "plan": [[1, 1]]})")
+            << "«plan";
+    }
+    void badFilesChangeNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        TypeProblem(Costs, Stocks, Needs);
+        const QStringList before = Everything();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("плохая.json");
+        Write(path, file);
+        const SeenBox seen = AnswerBox([&] { AnswerFileDialog(path, [this] { PressCtrl(Qt::Key_O); }); });
+        QVERIFY2(seen.text.startsWith("Файл «плохая.json» не открыт.\n"), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(reason), qPrintable(seen.text));
+        QCOMPARE(Everything(), before);
+    }
+
     void badBoxes_data()
     {
         QTest::addColumn<QString>("box");
@@ -317,22 +394,27 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString invalid = "Недопустимый символ!\n Необходимо вводить только числа!";
         const QString range = "Число вне допустимого диапазона!\n Допустимы числа от ";
-        QTest::newRow("letter in a cost") << "Стоимость A2-B3" << "2O" << Qt::Key_F5
-                                          << "Стоимость A2B3: " + invalid;
-        QTest::newRow("empty cost") << "Стоимость A4-B5" << "" << Qt::Key_F5 << "Стоимость A4B5: У вас пустое поле!";
-        QTest::newRow("M in a stock") << "Запас A2" << "M" << Qt::Key_F5 << "Запас A2: " + invalid;
-        QTest::newRow("cost too large") << "Стоимость A1-B2" << "1000001" << Qt::Key_F5
+        QTest::newRow("letter in a cost") << "Стоимость A2-B3"
+                                          << "2O" << Qt::Key_F5 << "Стоимость A2B3: " + invalid;
+        QTest::newRow("empty cost") << "Стоимость A4-B5"
+                                    << "" << Qt::Key_F5 << "Стоимость A4B5: У вас пустое поле!";
+        QTest::newRow("M in a stock") << "Запас A2"
+                                      << "M" << Qt::Key_F5 << "Запас A2: " + invalid;
+        QTest::newRow("cost too large") << "Стоимость A1-B2"
+                                        << "1000001" << Qt::Key_F5
                                         << "Стоимость A1B2: " + range + "-1000000 до 1000000.";
-        QTest::newRow("negative need") << "Потребность B3" << "-5" << Qt::Key_F5
+        QTest::newRow("negative need") << "Потребность B3"
+                                       << "-5" << Qt::Key_F5
                                        << "Потребность B3: Запасы и потребности не могут быть отрицательными!";
-        QTest::newRow("stock too large") << "Запас A4" << "1000001" << Qt::Key_F5
-                                         << "Запас A4: " + range + "0 до 1000000.";
-        QTest::newRow("letter in a shipment") << "Поставка A3-B4" << "4O" << Qt::Key_F3
-                                              << "Поставка A3B4: " + invalid;
-        QTest::newRow("shipment too large") << "Поставка A1-B1" << "9999999" << Qt::Key_F3
-                                            << "Поставка A1B1: " + range + "-1000000 до 1000000.";
-        QTest::newRow("bad cost before a check") << "Стоимость A1-B1" << "x" << Qt::Key_F3
-                                                 << "Стоимость A1B1: " + invalid;
+        QTest::newRow("stock too large") << "Запас A4"
+                                         << "1000001" << Qt::Key_F5 << "Запас A4: " + range + "0 до 1000000.";
+        QTest::newRow("letter in a shipment") << "Поставка A3-B4"
+                                              << "4O" << Qt::Key_F3 << "Поставка A3B4: " + invalid;
+        QTest::newRow("shipment too large")
+            << "Поставка A1-B1"
+            << "9999999" << Qt::Key_F3 << "Поставка A1B1: " + range + "-1000000 до 1000000.";
+        QTest::newRow("bad cost before a check") << "Стоимость A1-B1"
+                                                 << "x" << Qt::Key_F3 << "Стоимость A1B1: " + invalid;
     }
     // The message names the box, which has the keyboard afterwards; nothing
     // is solved or checked.
@@ -344,7 +426,7 @@ private slots:
         QFETCH(QString, message);
         TypeProblem(Costs, Stocks, Needs);
         Type(box, text);
-        const SeenBox seen = AnswerBox([key] { Press(key); });
+        const SeenBox seen = AnswerBox([this, key] { Press(key); });
         QCOMPARE(seen.caption, "Ошибка!!!");
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.text, message);
@@ -388,7 +470,7 @@ private slots:
         Box("Стоимость A1-B1")->setFocus();
         QStringList walked;
         for (int k = 0; k < 12; ++k) {
-            walked << QApplication::focusWidget()->accessibleName();
+            walked << window_->focusWidget()->accessibleName();
             Press(Qt::Key_Tab);
         }
         QCOMPARE(walked, QStringList({"Стоимость A1-B1", "Поставка A1-B1", "Стоимость A1-B2", "Поставка A1-B2",
