@@ -185,6 +185,7 @@ void GeneralTable::Arrange()
         columnHeads_[size_t(j - 1)]->setVisible(j <= shownColumns);
         needs_[size_t(j - 1)]->setVisible(j <= shownColumns);
     }
+    emit Reshaped();
 }
 
 std::optional<Dummy> GeneralTable::WantedDummy() const
@@ -247,7 +248,8 @@ void GeneralTable::MakeReal(const Dummy& dummy)
 }
 
 // A fictitious line's costs are 0 and its amount is the difference of the
-// totals, neither typed; italics mark it. Its shipments start empty either way.
+// totals, neither typed: italics mark them, on the window's own background
+// rather than a box's, under any theme. Its shipments start empty either way.
 void GeneralTable::SetRole(const Dummy& dummy, bool fictitious)
 {
     const auto mark = [fictitious](QWidget* widget) {
@@ -255,15 +257,23 @@ void GeneralTable::SetRole(const Dummy& dummy, bool fictitious)
         font.setItalic(fictitious);
         widget->setFont(font);
     };
+    const auto fix = [&mark, fictitious](QLineEdit* box) {
+        box->setReadOnly(fictitious);
+        box->clear();
+        mark(box);
+        QPalette palette;  // the inherited one, for a box typed in
+        if (fictitious) {
+            palette = box->palette();
+            palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+        }
+        box->setPalette(palette);
+    };
     for (Route* route : LineRoutes(dummy)) {
-        route->cost->setReadOnly(fictitious);
-        route->cost->setText(fictitious ? "0" : "");
-        mark(route->cost);
+        fix(route->cost);
+        if (fictitious) route->cost->setText("0");
         route->shipment->clear();
     }
-    LineAmount(dummy)->setReadOnly(fictitious);
-    LineAmount(dummy)->clear();
-    mark(LineAmount(dummy));
+    fix(LineAmount(dummy));
     mark(LineHead(dummy));
 }
 

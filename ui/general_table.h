@@ -58,6 +58,8 @@ public:
 signals:
     // A box has been typed into or filled.
     void Changed();
+    // Lines have come or gone: the size or the fictitious line.
+    void Reshaped();
 
 private:
     // The boxes of one route.

@@ -51,13 +51,16 @@ QComboBox* StartBox()
 }
 
 // The table's scroll area wants room for the whole table, which QScrollArea
-// would bound to a few dozen characters; the screen bounds the window.
+// would bound to a few dozen characters, and for a scroll bar each way: when
+// the screen bounds the window's height, the vertical one must not cover
+// the last column.
 class TableScroll : public QScrollArea {
 public:
     QSize sizeHint() const override
     {
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame, frame);
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(),
+                                            frame + horizontalScrollBar()->sizeHint().height());
     }
 };
 
@@ -116,6 +119,7 @@ GeneralWindow::GeneralWindow(const QWidget& main)
     connect(suppliers_, &QSpinBox::valueChanged, this, &GeneralWindow::Resize);
     connect(consumers_, &QSpinBox::valueChanged, this, &GeneralWindow::Resize);
     connect(table_, &GeneralTable::Changed, this, [this] { ShowCost({}); });
+    connect(table_, &GeneralTable::Reshaped, this, &GeneralWindow::Refit);
 }
 
 GeneralWindow::~GeneralWindow() = default;
@@ -194,7 +198,6 @@ void GeneralWindow::Resize()
 {
     table_->SetSize(suppliers_->value(), consumers_->value());
     ShowCost({});
-    Refit();
 }
 
 void GeneralWindow::Refit()
@@ -296,7 +299,6 @@ void GeneralWindow::ShowProblem(const Problem& problem)
     suppliers_->setValue(problem.rows());
     consumers_->setValue(problem.columns());
     table_->ShowProblem(problem);
-    Refit();
 }
 
 void GeneralWindow::FillRandom()
