@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -460,6 +462,21 @@ private slots:
         for (const char* name : {"Поставщиков", "Потребителей", "Начальный план", "Решить", "Проверить план",
                                  "Случайный пример", "Очистить"})
             QVERIFY2(Accessible(window_.get(), name), name);
+    }
+
+    // The widest number each box takes shows whole, a shipment's in bold.
+    void widestNumbersShowWhole()
+    {
+        SetSize(1, 1);
+        for (const auto& [name, text] : {std::pair{"Стоимость A1-B1", "-1000000"}, {"Поставка A1-B1", "-1000000"},
+                                         {"Запас A1", "1000000"}, {"Потребность B1", "1000000"}}) {
+            Type(name, text);
+            QLineEdit* box = Box(name);
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(text) < inside.width() - 4, name);
+        }
     }
 
     // Tab walks the table row by row, each route's cost before its
