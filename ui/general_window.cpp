@@ -164,7 +164,7 @@ QWidget* GeneralWindow::MakeButtonRow()
 
 void GeneralWindow::AddMenu()
 {
-    QMenu* menu = menuBar()->addMenu("Задача");
+    QMenu* menu = menuBar()->addMenu("&Задача");
     const auto item = [this, menu](const QString& text, const QKeySequence& keys, void (GeneralWindow::*command)()) {
         QAction* action = menu->addAction(text, this, command);
         action->setShortcut(keys);

@@ -12,6 +12,7 @@
 #include "unit1.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -75,6 +76,17 @@ QWidget* TopLevel(const QString& title)
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->windowTitle() == title && window->isVisible()) return window;
     return nullptr;
+}
+
+// Every line of the report window as a screen reader hears it.
+QStringList SpokenLines(const QString& title)
+{
+    QWidget* window = TopLevel(title);
+    if (!window) return {};
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(window->findChild<QAbstractItemView*>());
+    QStringList lines;
+    for (int k = 0; k < view->childCount(); ++k) lines << view->child(k)->text(QAccessible::Name);
+    return lines;
 }
 
 QStringList ReportLines(const QString& title)
@@ -236,6 +248,7 @@ private slots:
         QCOMPARE(report.first(), "Условие задачи");
         QVERIFY(report.contains("Начальный план методом северо-западного угла"));
         QVERIFY(report.contains("Наименьшая стоимость по LEMON (сетевой симплекс-метод): 1130 у.е. — та же."));
+        QVERIFY(SpokenLines("Ход решения").contains("Условие задачи"));
 
         TypePlan(NorthWest);
         QVERIFY(CostLine().isEmpty());  // the cost shown was the solved plan's
@@ -462,14 +475,18 @@ private slots:
         for (const char* name : {"Поставщиков", "Потребителей", "Начальный план", "Решить", "Проверить план",
                                  "Случайный пример", "Очистить"})
             QVERIFY2(Accessible(window_.get(), name), name);
+        // Screen readers announce it as a window of its own.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->role(), QAccessible::Window);
     }
 
     // The widest number each box takes shows whole, a shipment's in bold.
     void widestNumbersShowWhole()
     {
         SetSize(1, 1);
-        for (const auto& [name, text] : {std::pair{"Стоимость A1-B1", "-1000000"}, {"Поставка A1-B1", "-1000000"},
-                                         {"Запас A1", "1000000"}, {"Потребность B1", "1000000"}}) {
+        for (const auto& [name, text] : {std::pair{"Стоимость A1-B1", "-1000000"},
+                                         {"Поставка A1-B1", "-1000000"},
+                                         {"Запас A1", "1000000"},
+                                         {"Потребность B1", "1000000"}}) {
             Type(name, text);
             QLineEdit* box = Box(name);
             QStyleOptionFrame option;
