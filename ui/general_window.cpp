@@ -246,8 +246,15 @@ void GeneralWindow::ShowCost(const QString& text)
     cost_->setText(text);
 }
 
+void GeneralWindow::TakeSizes()
+{
+    suppliers_->interpretText();
+    consumers_->interpretText();
+}
+
 void GeneralWindow::Solve()
 {
+    TakeSizes();
     GeneralTable::Fault fault;
     const std::optional<Problem> problem = table_->ReadProblem(fault);
     if (!problem) return Refuse(fault);
@@ -265,6 +272,7 @@ void GeneralWindow::Solve()
 
 void GeneralWindow::CheckPlan()
 {
+    TakeSizes();
     GeneralTable::Fault fault;
     const std::optional<Problem> problem = table_->ReadProblem(fault);
     const std::optional<Plan> plan = problem ? table_->ReadPlan(fault) : std::nullopt;
@@ -303,6 +311,7 @@ void GeneralWindow::ShowProblem(const Problem& problem)
 
 void GeneralWindow::FillRandom()
 {
+    TakeSizes();
     ShowProblem(RandomProblem(table_->rows(), table_->columns()));
 }
 

@@ -54,6 +54,9 @@ private:
     QWidget* MakeSizeRow();
     QWidget* MakeButtonRow();
     void AddMenu();
+    // A size typed but not yet taken with Return or Tab is taken now, as the
+    // command that follows expects.
+    void TakeSizes();
     // The spin boxes' size to the table, and the window sized to show it.
     void Resize();
     // The problem in the boxes, the spin boxes set to its size.

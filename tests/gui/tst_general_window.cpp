@@ -512,6 +512,18 @@ private slots:
                                       "Поставка A2-B2", "Запас A2", "Потребность B1", "Потребность B2"}));
     }
 
+    // A size typed and not yet taken with Return is the one F5 solves.
+    void sizeTypedIsTakenByF5()
+    {
+        TypeProblem({{"1", "2"}}, {"5"}, {"2", "3"});
+        QSpinBox* rows = Spin("Поставщиков");
+        rows->setFocus();
+        rows->selectAll();
+        QTest::keyClicks(rows, "2");
+        QCOMPARE(window_->Table()->rows(), 1);
+        QCOMPARE(AnswerBox([this] { Press(Qt::Key_F5); }).text, "Стоимость A2B1: У вас пустое поле!");
+    }
+
     void randomExampleAndClear()
     {
         SetSize(6, 7);
