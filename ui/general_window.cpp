@@ -1,6 +1,7 @@
 #include "general_window.h"
 
 #include "core/limits.h"
+#include "general_file.h"
 #include "general_table.h"
 #include "problem_dialog.h"
 #include "problem_file.h"
@@ -175,6 +176,7 @@ void GeneralWindow::AddMenu()
     item("Очистить", {}, &GeneralWindow::Clear);
     menu->addSeparator();
     item("Открыть задачу…", QKeySequence::Open, &GeneralWindow::OpenProblem);
+    item("Сохранить задачу…", QKeySequence::Save, &GeneralWindow::SaveProblem);
     menu->addSeparator();
     QAction* close = menu->addAction("Закрыть", this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
@@ -298,6 +300,21 @@ void GeneralWindow::OpenProblem()
     if (!file || !error.empty()) return ShowError(FileErrorText(path, "не открыт", error));
     ShowProblem(file->problem);
     if (file->plan) table_->ShowPlan(*file->plan);
+}
+
+void GeneralWindow::SaveProblem()
+{
+    TakeSizes();
+    GeneralTable::Fault fault;
+    const std::optional<Problem> problem = table_->ReadProblem(fault);
+    if (!problem) return Refuse(fault);
+    std::optional<Plan> plan;
+    if (table_->HasPlan() && !(plan = table_->ReadPlan(fault))) return Refuse(fault);
+    const QString path = ChooseProblemFile(this, QFileDialog::AcceptSave, problemFolder_);
+    if (path.isEmpty()) return;
+    std::string error;
+    if (!SaveGeneralFile(path, GeneralFileText(*problem, plan), error))
+        ShowError(FileErrorText(path, "не сохранён", error));
 }
 
 void GeneralWindow::ShowProblem(const Problem& problem)

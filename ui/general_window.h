@@ -49,6 +49,9 @@ public:
     // consumers into the boxes, with its plan if it has one; a bad file
     // changes nothing.
     void OpenProblem();
+    // "Сохранить задачу…" (Ctrl+S): the boxes into a problem file once they
+    // read, the plan too when a shipment box is filled.
+    void SaveProblem();
 
 private:
     QWidget* MakeSizeRow();

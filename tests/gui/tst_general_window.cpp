@@ -9,6 +9,7 @@
 #include "application.h"
 #include "general_table.h"
 #include "general_window.h"
+#include "sized_problem_file.h"
 #include "unit1.h"
 
 #include <QAbstractItemView>
@@ -57,6 +58,12 @@ const QList<QStringList> NorthWest{
 QString Route(int i, int j)
 {
     return QString("A%1-B%2").arg(i).arg(j);
+}
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "<none>";
 }
 
 void Write(const QString& path, const QByteArray& bytes)
@@ -369,6 +376,62 @@ private slots:
         QCOMPARE(Shipments(2, 4), QList<QStringList>({{"5", "", "", "5"}, {"", "5", "5", "10"}}));
         Press(Qt::Key_F3);
         QVERIFY(ReportLines("Проверка плана").join('\n').contains("План допустимый"));
+    }
+
+    // Saved with the plan typed, M and the fictitious column, read back by the
+    // files' own reader, and opened into emptied boxes as they were.
+    void savedAndOpenedBack()
+    {
+        QList<QStringList> costs = Costs;
+        costs[2][4] = "M";
+        QStringList stocks = Stocks;
+        stocks[0] = "70";
+        TypeProblem(costs, stocks, Needs);
+        Press(Qt::Key_F5);
+        const QStringList before = Everything();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("задача");
+        const SeenDialog seen = AnswerFileDialog(path, [this] { PressCtrl(Qt::Key_S); });
+        QCOMPARE(seen.title, "Сохранить задачу");
+        std::string error;
+        const auto file = ParseSizedProblemFile(Read(path + ".json"), error);
+        QVERIFY2(file, error.c_str());
+        QCOMPARE(QString::fromStdString(file->problem.costs(3, 5).Text()), "M");
+        QCOMPARE(file->problem.stocks, std::vector<int64_t>({70, 40, 60, 30}));
+        QVERIFY(file->plan);
+        QCOMPARE(file->plan->amounts.columns(), 6);
+        QVERIFY(file->plan->Feasible(Balance(file->problem).problem));
+
+        Click("Очистить");
+        SetSize(2, 2);
+        AnswerFileDialog(path + ".json", [this] { PressCtrl(Qt::Key_O); });
+        QCOMPARE(Everything(), before);
+    }
+
+    void savedWithoutAPlan()
+    {
+        TypeProblem(Costs, Stocks, Needs);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("задача.json");
+        AnswerFileDialog(path, [this] { PressCtrl(Qt::Key_S); });
+        std::string error;
+        const auto file = ParseSizedProblemFile(Read(path), error);
+        QVERIFY2(file, error.c_str());
+        QVERIFY(!file->plan);
+        QCOMPARE(file->problem.rows(), 4);
+        QCOMPARE(file->problem.columns(), 5);
+    }
+
+    // A bad box is named before any dialog opens; nothing is written.
+    void badBoxIsNotSaved()
+    {
+        TypeProblem(Costs, Stocks, Needs);
+        Type("Поставка A4-B5", "x");
+        SeenDialog dialog;
+        const SeenBox seen =
+            AnswerBox([&] { dialog = AnswerFileDialog("never.json", [this] { PressCtrl(Qt::Key_S); }); });
+        QCOMPARE(seen.text, "Поставка A4B5: Недопустимый символ!\n Необходимо вводить только числа!");
+        QVERIFY(dialog.title.isEmpty());
     }
 
     void badFilesChangeNothing_data()
