@@ -79,7 +79,8 @@ Problem RandomProblem(int rows, int columns)
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j) problem.costs(i, j) = random.bounded(1, 21);
     for (int64_t& stock : problem.stocks) stock = random.bounded(10, 100);
-    // The total less one a consumer, cut at random points.
+    // The total less 1 a consumer, cut at random points: each consumer needs
+    // its piece and 1.
     const int64_t spare = problem.TotalStock() - columns;
     std::vector<int64_t> cuts{0, spare};
     for (int j = 1; j < columns; ++j) cuts.push_back(random.bounded(int(spare) + 1));
