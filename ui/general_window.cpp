@@ -71,6 +71,23 @@ QSize Frame(const QWidget& window)
     return window.frameGeometry().size() - window.size();
 }
 
+// Why the window cannot show a problem that a file may hold, or "": more
+// than ten suppliers or consumers, or a cost with M other than M itself,
+// which its boxes do not take.
+std::string UnfitForWindow(const Problem& problem)
+{
+    if (std::max(problem.rows(), problem.columns()) > limits::MaxWindowSize)
+        return "В окне не больше " + std::to_string(limits::MaxWindowSize) +
+               " поставщиков и потребителей, а в задаче файла " + std::to_string(problem.rows()) + " × " +
+               std::to_string(problem.columns()) + ".";
+    for (int i = 1; i <= problem.rows(); ++i)
+        for (int j = 1; j <= problem.columns(); ++j)
+            if (const Value& cost = problem.costs(i, j); cost.HasM() && cost != Value::BigM())
+                return "Стоимость " + Cell{i, j}.Name() + " — " + cost.Text() +
+                       ", а в окне стоимость с M бывает только M.";
+    return {};
+}
+
 // Costs 1..20; stocks 10..99, and needs of the same total, each at least 1.
 Problem RandomProblem(int rows, int columns)
 {
@@ -294,10 +311,7 @@ void GeneralWindow::OpenProblem()
     std::optional<SizedProblemFile> file;
     if (const std::optional<QByteArray> bytes = LoadProblemBytes(path, error))
         file = ParseSizedProblemFile(*bytes, error);
-    if (file && std::max(file->problem.rows(), file->problem.columns()) > limits::MaxWindowSize)
-        error = "В окне не больше " + std::to_string(limits::MaxWindowSize) +
-                " поставщиков и потребителей, а в задаче файла " + std::to_string(file->problem.rows()) + " × " +
-                std::to_string(file->problem.columns()) + ".";
+    if (file) error = UnfitForWindow(file->problem);
     if (!file || !error.empty()) return ShowError(FileErrorText(path, "не открыт", error));
     ShowProblem(file->problem);
     if (file->plan) table_->ShowPlan(*file->plan);

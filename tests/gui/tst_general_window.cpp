@@ -442,6 +442,9 @@ private slots:
             << QByteArray(R"({"problem": {"costs": [[1], [1], [1], [1], [1], [1], [1], [1], [1], [1], [1]],)"
                           R"( "stocks": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1], "needs": [11]}})")
             << "В окне не больше 10 поставщиков и потребителей, а в задаче файла 11 × 1.";
+        QTest::newRow("a cost of M and more")
+            << QByteArray(R"({"problem": {"costs": [[1, {"M": 1, "c": 3}]], "stocks": [2], "needs": [1, 1]}})")
+            << "Стоимость A1B2 — M + 3, а в окне стоимость с M бывает только M.";
         QTest::newRow("a ragged table")
             << QByteArray(R"({"problem": {"costs": [[1, 2], [3]], "stocks": [1, 1], "needs": [1, 1]}})")
             << "«problem.costs[2]»";
