@@ -8,6 +8,7 @@
 #include "conversions.h"
 #include "edit.h"
 #include "exception.h"
+#include "general_window.h"
 #include "help_window.h"
 #include "label.h"
 #include "messagebox.h"
@@ -278,15 +279,26 @@ void TForm1::AddFileActions()
     save->setShortcut(Qt::CTRL | Qt::Key_S);
     save->setWhatsThis("числа из полей формы в файл JSON, с планом, если поля поставок заполнены");
     connect(save, &QAction::triggered, this, [this] { Application->Dispatch([this] { SaveProblem(); }); });
-    addActions({separator, open, save});
+    auto* general = new QAction("Задача любого размера…", this);
+    general->setShortcut(Qt::CTRL | Qt::Key_N);
+    general->setWhatsThis("окно задачи любого размера, до 10 поставщиков и потребителей: несбалансированной, "
+                          "с запрещёнными перевозками (стоимость M), с начальным планом северо-западного угла, "
+                          "минимального элемента или Фогеля и методом потенциалов");
+    connect(general, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenGeneral(); }); });
+    addActions({separator, open, save, general});
+}
+
+void TForm1::OpenGeneral()
+{
+    if (!generalWindow_) generalWindow_ = std::make_unique<GeneralWindow>(*this);
+    generalWindow_->Open();
 }
 
 namespace {
 
 void ShowFileError(const QString& path, const char* what, const std::string& reason)
 {
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    MessageBoxA(nullptr, "Файл «" + name + "» " + what + ".\n" + reason, "Ошибка!!!", MB_OK | MB_ICONERROR);
+    MessageBoxA(nullptr, FileErrorText(path, what, reason), "Ошибка!!!", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class GeneralWindow;
 class HelpWindow;
 class QAction;
 class ReportWindow;
@@ -109,6 +110,8 @@ public:
     // "Сохранить задачу…" (Ctrl+S): the boxes into a problem file, once they
     // pass Calculate's check; the plan too when a shipment box is filled.
     void SaveProblem();
+    // "Задача любого размера…" (Ctrl+N): the window of a problem of any size.
+    void OpenGeneral();
 
 public slots:
     // Draws the table's grid lines on the form's canvas.
@@ -142,7 +145,8 @@ private:
     std::shared_ptr<const CalculationReport> report_;
     std::string change_;  // why the form no longer shows report_; empty while it does
     std::unique_ptr<ReportWindow> reportWindow_;
-    std::unique_ptr<HelpWindow> helpWindow_;  // made when first opened
+    std::unique_ptr<HelpWindow> helpWindow_;        // made when first opened
+    std::unique_ptr<GeneralWindow> generalWindow_;  // made when first opened
     QAction* const copyResult_;
     QString problemFolder_;  // where the last problem file was opened or saved
 };

@@ -42,7 +42,7 @@ const QStringList OutputItems{"", "Печать…", "Сохранить…"};
 const QString CheckItem = "Проверить план";
 const QString CheckTitle = "Проверка плана";
 // The problem file's items that follow, after a separator.
-const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…"};
+const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…", "Задача любого размера…"};
 const QString Optimal = "План оптимален: дешевле доставить нельзя.";
 // The menu's last items, after a separator.
 const QStringList HelpItems{"", "Справка", "О программе"};
