@@ -61,15 +61,15 @@ private:
 
 }  // namespace
 
-std::vector<const TablePicture*> DocumentPictures(const Document& document)
+std::vector<const TablePicture*> DocumentPictures(const Document& document, size_t part)
 {
     std::vector<const TablePicture*> pictures;
     const auto collect = [&pictures](const std::vector<ReportLine>& lines) {
         for (const ReportLine& line : lines)
             if (line.picture) pictures.push_back(line.picture.get());
     };
-    collect(document.opening);
-    for (const DocumentSection& section : document.sections) collect(section.lines);
+    if (part == 0) collect(document.opening);
+    if (part < document.sections.size()) collect(document.sections[part].lines);
     return pictures;
 }
 

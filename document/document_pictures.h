@@ -7,9 +7,9 @@
 
 class QTextDocument;
 
-// The pictures of a document's lines, in the order in which its HTML shows
-// them, each numbered from 0.
-std::vector<const TablePicture*> DocumentPictures(const Document& document);
+// The pictures of a part of a document's lines (DocumentPartHtml), in the
+// order in which its HTML shows them, each numbered from 0.
+std::vector<const TablePicture*> DocumentPictures(const Document& document, size_t part);
 
 // The image that stands for picture number `index` in the HTML that Qt lays
 // out: "table-picture:3".

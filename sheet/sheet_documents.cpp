@@ -76,6 +76,27 @@ Lines KeyLines(const Variant& variant)
     return lines;
 }
 
+// For each variant its least cost, whether one plan alone has it, and the
+// steps of the method of potentials from the northwest plan, one a line.
+Lines SummaryLines(const std::vector<Variant>& variants)
+{
+    const std::vector<std::string> headings{"Вариант", "Наименьшая стоимость", "Оптимальный план", "Шагов"};
+    std::string header;
+    for (const std::string& heading : headings) header += (header.empty() ? "" : "  ") + heading;
+    Lines lines{{header}};
+    for (size_t k = 0; k < variants.size(); ++k) {
+        const PotentialsSolution& potentials = variants[k].potentials;
+        const std::vector<std::string> cells{std::to_string(k + 1), IntToStr(potentials.Last().Cost) + " " + Unit,
+                                             potentials.OtherOptimum() ? "не единственный" : "единственный",
+                                             std::to_string(potentials.Steps.size())};
+        std::string line;
+        for (size_t c = 0; c < cells.size(); ++c)
+            line += (c > 0 ? "  " : "") + AlignRight(cells[c], Chars(headings[c]));
+        lines.push_back({line});
+    }
+    return lines;
+}
+
 // Each line of a JSON text after the first, indented by `blanks` more.
 std::string Indented(std::string json, size_t blanks)
 {
@@ -103,6 +124,8 @@ std::string VariantJson(size_t index, const Variant& variant)
 
 }  // namespace
 
+const char SummaryTitle[] = "Сводка ответов";
+
 const char TaskText[] = "От плана северо-западного угла методом потенциалов найдите наименьшую стоимость.";
 
 std::string SeedLine(uint32_t seed)
@@ -128,7 +151,8 @@ Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed)
 
 Document KeyDocument(const std::vector<Variant>& variants, const std::vector<std::string>& command)
 {
-    Document document{"Ответы к вариантам транспортной задачи", KeyOpening(command), {}};
+    Document document{
+        "Ответы к вариантам транспортной задачи", KeyOpening(command), {{SummaryTitle, SummaryLines(variants)}}, true};
     for (size_t k = 0; k < variants.size(); ++k) document.sections.push_back({VariantTitle(k), KeyLines(variants[k])});
     return document;
 }

@@ -13,11 +13,14 @@
 Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed);
 
 // The answer key, under a heading with `command`, the parts of the command
-// line that makes the same sheet again (SheetCommand): for each variant the problem, the northwest-corner
-// plan and its cost, the method of potentials from it step by step, the
-// optimal plan and its cost, whether it is unique and another optimal plan
-// when it is not, and the cost at which the program's own method stops with
-// its verdict.
+// line that makes the same sheet again (SheetCommand); on its first page a
+// summary (SummaryTitle): for each variant its least cost, whether its
+// optimal plan is unique and the steps of the method of potentials; then for
+// each variant, from a page of its own, the problem, the northwest-corner plan
+// and its cost, the method of potentials from it step by step, the optimal
+// plan and its cost, whether it is unique and another optimal plan when it is
+// not, and the cost at which the program's own method stops with its verdict.
+// Each page of a PDF says at its foot its variant and page.
 Document KeyDocument(const std::vector<Variant>& variants, const std::vector<std::string>& command);
 
 // The sheet as a JSON array of {"variant": k, "problem": {…}}; the key's
@@ -25,6 +28,8 @@ Document KeyDocument(const std::vector<Variant>& variants, const std::vector<std
 // and the method of potentials from the northwest plan as "northwest_check".
 std::string SheetJson(const std::vector<Variant>& variants);
 std::string KeyJson(const std::vector<Variant>& variants);
+
+extern const char SummaryTitle[];
 
 // The task under each variant's problem, and the line after it.
 extern const char TaskText[];

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,53 @@ private slots:
             const QString optimal = text.mid(text.indexOf("Оптимальный план"));
             QVERIFY2(optimal.contains(QString("Общая стоимость доставки = %1 у.е.").arg(optimum)), qPrintable(text));
             QVERIFY(text.contains(QString("останавливается на стоимости %1 у.е.").arg(method)));
+        }
+    }
+
+    // Twenty keys of the default sizes from seeds 1 to 20: no page begins
+    // inside a block of the key (a heading with its table, its picture and its
+    // cost line; a step of the method), so the first line of each page is one
+    // that opens the text key of the same seed, follows a blank line in it or
+    // begins the text under a table's picture. Each page says at its foot its
+    // variant and its page among the variant's.
+    void keyPagesBreakBetweenBlocks()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        for (int seed = 1; seed <= 20; ++seed) {
+            const QStringList seeded{"--seed", QString::number(seed)};
+            QCOMPARE(Sheet(seeded, folder.path()).code, 0);
+            QCOMPARE(Sheet(seeded + QStringList{"--format", "text"}, folder.path()).code, 0);
+            const QStringList text = QString::fromUtf8(Read(folder.filePath("variants-key.txt"))).split('\n');
+            QSet<QString> starts;
+            // A table's picture stands under its last line, of needs or of v;
+            // a page may begin with the second of two or more lines after it.
+            const QRegularExpression underPicture("^(Потребность|v) ");
+            for (qsizetype k = 0; k < text.size(); ++k)
+                if (k == 0 || text[k - 1].isEmpty() ||
+                    (text[k - 1].contains(underPicture) && k + 1 < text.size() && !text[k + 1].isEmpty()))
+                    starts.insert(text[k].simplified());
+
+            const QStringList pages = PdfPages(folder.filePath("variants-key.pdf"));
+            QVERIFY(pages.size() > 20);
+            QString part;
+            int page = 0;
+            for (const QString& text : pages) {
+                QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+                for (QString& line : lines) line = line.simplified();
+                lines.removeAll("");
+                const QString footer = lines.takeLast();
+                const QRegularExpressionMatch match =
+                    QRegularExpression("^(.+) — стр. ([0-9]+) из ([0-9]+)$").match(footer);
+                QVERIFY2(match.hasMatch(), qPrintable(footer));
+                page = match.captured(1) == part ? page + 1 : 1;
+                part = match.captured(1);
+                QCOMPARE(match.captured(2).toInt(), page);
+                QVERIFY(match.captured(2).toInt() <= match.captured(3).toInt());
+                if (page == 1 && part.startsWith("Вариант")) QCOMPARE(lines.value(0), part);
+                QVERIFY2(starts.contains(lines.value(0)),
+                         qPrintable(QString("seed %1, %2: %3").arg(seed).arg(footer, lines.value(0))));
+            }
         }
     }
 
