@@ -126,7 +126,9 @@ std::string VariantJson(size_t index, const Variant& variant)
 
 const char SummaryTitle[] = "Сводка ответов";
 
-const char TaskText[] = "От плана северо-западного угла методом потенциалов найдите наименьшую стоимость.";
+const char NameLine[] = "Фамилия, имя: ________________________________   Группа: ____________";
+const char TaskText[] = "Задание: найдите оптимальный план и наименьшую стоимость, начав с плана";
+const char TaskMethod[] = "северо-западного угла, методом потенциалов.";
 
 std::string SeedLine(uint32_t seed)
 {
@@ -138,10 +140,11 @@ Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed)
     Document document{"Варианты транспортной задачи", {}, {}};
     for (size_t k = 0; k < variants.size(); ++k) {
         const CalculationReport& report = *variants[k].report;
-        Lines lines;
+        Lines lines{{NameLine}};
         AddProblem(lines, ProblemLayout(report.problem, report.total), report);
-        lines.push_back({""});
+        AttachPicture(lines, TaskPicture(report.problem, report.total));
         lines.push_back({TaskText});
+        lines.push_back({TaskMethod});
         lines.push_back({""});
         lines.push_back({SeedLine(seed)});
         document.sections.push_back({VariantTitle(k), std::move(lines)});

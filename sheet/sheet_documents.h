@@ -8,7 +8,8 @@
 #include <vector>
 
 // The worksheet: each variant's problem on a page of its own under
-// "Вариант k", with the task in one line and the seed that drew it, from
+// "Вариант k", with a line for the student's name and group, the empty table
+// drawn for the student to fill in, the task and the seed that drew it, from
 // which a lost key can be made again.
 Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed);
 
@@ -31,6 +32,9 @@ std::string KeyJson(const std::vector<Variant>& variants);
 
 extern const char SummaryTitle[];
 
-// The task under each variant's problem, and the line after it.
+// The line for the student's name and group above each variant's problem,
+// the task in two lines under its table, and the line after them.
+extern const char NameLine[];
 extern const char TaskText[];
+extern const char TaskMethod[];
 std::string SeedLine(uint32_t seed);

@@ -209,18 +209,29 @@ private slots:
         QCOMPARE(sheet.sections.size(), size_t(2));
         QCOMPARE(sheet.sections[1].title, "Вариант 2");
         QCOMPARE(Lines(sheet.sections[1].lines), QStringList({
+                                                     NameLine,
+                                                     "",
                                                      "Условие задачи",
                                                      "              B1   B2   B3   B4  Запасы",
                                                      "A1             2    3    1    5     100",
                                                      "A2             4    6    2    2     100",
                                                      "A3             5    2    3    6     100",
                                                      "Потребность  100  100   50   50     300",
-                                                     "",
                                                      TaskText,
+                                                     TaskMethod,
                                                      "",
                                                      "Начальное число генератора: --seed 4000000000",
                                                  }));
         QVERIFY(sheet.opening.empty());
+        // Under the table the empty picture for the student: the costs, the
+        // stocks and needs, the amounts and the potentials to fill in.
+        const std::shared_ptr<const TablePicture> picture = sheet.sections[1].lines.at(7).picture;
+        QVERIFY(picture);
+        QCOMPARE(picture->At(2, 4).cost, "2");
+        QCOMPARE(picture->stocks, std::vector<std::string>({"100", "100", "100"}));
+        QCOMPARE(picture->u, std::vector<std::string>(3, ""));
+        QCOMPARE(picture->v, std::vector<std::string>(4, ""));
+        for (const PictureCell& cell : picture->cells) QVERIFY(cell.amount.empty());
     }
 
     void text()

@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(sheet.size(), 30);
         for (int k = 0; k < 30; ++k) {
             QVERIFY2(sheet[k].trimmed().startsWith(QString("Вариант %1\n").arg(k + 1)), qPrintable(sheet[k]));
-            QVERIFY(sheet[k].contains("методом потенциалов найдите наименьшую стоимость"));
+            QVERIFY(sheet[k].contains("найдите оптимальный план и наименьшую стоимость"));
+            QVERIFY(sheet[k].contains("Фамилия, имя: ____"));
             QVERIFY(sheet[k].contains("Начальное число генератора: --seed 1\n"));
         }
 
