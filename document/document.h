@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -32,7 +33,16 @@ struct Document {
     // page within it: "Вариант 7 — стр. 2 из 3"; the opening's pages name
     // the document's title.
     bool pageFooters = false;
+    // Sections on a page of a PDF, a print or a browser's print, as cards
+    // parted by dashed cut lines: one column for up to 3, two for more, each
+    // picture made smaller where it would not fit its card. 1 gives each
+    // section pages of its own.
+    int sectionsPerPage = 1;
 };
+
+// The cards' columns and rows on a page of `sectionsPerPage` sections.
+int CardColumns(int sectionsPerPage);
+int CardRows(int sectionsPerPage);
 
 // UTF-8 text: the lines as they stand, each section under its title, two
 // blank lines between sections.
@@ -44,10 +54,14 @@ std::string DocumentText(const Document& document);
 // to 10 pt at which the longest line fits an A4 page inside margins of 20 mm.
 std::string DocumentHtml(const Document& document);
 // The pages that PaintDocument lays out one part at a time, for lines
-// `lineWidth` points wide: part 0 the opening with the first section, part k
-// the section k. The same as for browsers but for the screen's style, which
+// `lineWidth` points wide: part 0 the opening with the first page's
+// sections, part k the sections of page k+1 (DocumentParts). The same as for browsers but for the screen's style, which
 // Qt would apply to the pages too, with the fixed-pitch size of the whole.
 std::string DocumentPartHtml(const Document& document, double lineWidth, size_t part);
+
+// The parts that PaintDocument lays out apart, each from a page of its own:
+// for each, its first section and the one past its last.
+std::vector<std::pair<size_t, size_t>> DocumentParts(const Document& document);
 
 // Told of each page painted, `page` of `pages`, for a progress bar; false
 // stops the painting.

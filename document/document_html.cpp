@@ -82,6 +82,9 @@ std::string Style(double monoSize, bool forBrowsers)
            ".table-picture { margin-top: 6px; margin-bottom: 10px; page-break-inside: avoid; break-inside: avoid; }\n"
            ".new-page { page-break-before: always; break-before: page; }\n"
            ".block { page-break-inside: avoid; break-inside: avoid; }\n"
+           "table.cards { border-collapse: collapse; border-style: dashed; }\n"
+           "table.cards td { border: 1px dashed #000; }\n"
+           "table.cards tr { page-break-inside: avoid; break-inside: avoid; }\n"
            "pre.gap { margin-bottom: 14px; }\n" +
            (forBrowsers ? "@media screen {\n"
                           "  body { max-width: 50em; margin: 2em auto; }\n"
@@ -195,12 +198,41 @@ void AddLines(std::string& html, const std::vector<ReportLine>& lines, Marks& ma
     }
 }
 
+void AddSection(std::string& html, const DocumentSection& section, Marks& marks)
+{
+    if (!section.title.empty()) html += "<h1" + marks.Mark() + ">" + Escaped(section.title) + "</h1>\n";
+    AddLines(html, section.lines, marks);
+}
+
+// The sections from `first` up to `end` as cards, in a table for each page
+// whose dashed borders are the cut lines.
+void AddCards(std::string& html, const Document& document, size_t first, size_t end, Marks& marks)
+{
+    const size_t perPage = size_t(document.sectionsPerPage), columns = size_t(CardColumns(document.sectionsPerPage));
+    for (size_t page = first; page < end; page += perPage) {
+        html += std::string("<table class=\"cards") + (page > first ? " new-page" : "") +
+                "\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"10\">\n";
+        const size_t pageEnd = std::min(end, page + perPage);
+        for (size_t row = page; row < pageEnd; row += columns) {
+            html += "<tr>\n";
+            for (size_t k = row; k < row + columns; ++k) {
+                html += "<td width=\"" + std::to_string(100 / columns) + "%\" valign=\"top\">\n";
+                if (k < pageEnd) AddSection(html, document.sections[k], marks);
+                html += "</td>\n";
+            }
+            html += "</tr>\n";
+        }
+        html += "</table>\n";
+    }
+}
+
 // The sections from `first` up to `end`, with the opening when `first` is 0.
 std::string Page(const Document& document, double lineWidth, bool forBrowsers, size_t first, size_t end)
 {
+    const double cardWidth = lineWidth / CardColumns(document.sectionsPerPage) - CardPadding;
+    const double monoSize = MonoSize(document, document.sectionsPerPage > 1 ? cardWidth : lineWidth);
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       Escaped(document.title) + "</title>\n" + Style(MonoSize(document, lineWidth), forBrowsers) +
-                       "</head>\n<body>\n";
+                       Escaped(document.title) + "</title>\n" + Style(monoSize, forBrowsers) + "</head>\n<body>\n";
     Marks marks{forBrowsers};
     if (first == 0 && !document.opening.empty()) {
         html += "<div class=\"opening\">\n";
@@ -208,11 +240,13 @@ std::string Page(const Document& document, double lineWidth, bool forBrowsers, s
         AddLines(html, document.opening, marks);
         html += "</div>\n";
     }
+    if (document.sectionsPerPage > 1) {
+        AddCards(html, document, first, end, marks);
+        return html + "</body>\n</html>\n";
+    }
     for (size_t k = first; k < end; ++k) {
-        const DocumentSection& section = document.sections[k];
         html += k == first ? "<div class=\"section\">\n" : "<div class=\"section new-page\">\n";
-        if (!section.title.empty()) html += "<h1" + marks.Mark() + ">" + Escaped(section.title) + "</h1>\n";
-        AddLines(html, section.lines, marks);
+        AddSection(html, document.sections[k], marks);
         html += "</div>\n";
     }
     return html + "</body>\n</html>\n";
@@ -227,5 +261,26 @@ std::string DocumentHtml(const Document& document)
 
 std::string DocumentPartHtml(const Document& document, double lineWidth, size_t part)
 {
-    return Page(document, lineWidth, false, part, std::min(part + 1, document.sections.size()));
+    const auto [first, end] = DocumentParts(document).at(part);
+    return Page(document, lineWidth, false, first, end);
+}
+
+std::vector<std::pair<size_t, size_t>> DocumentParts(const Document& document)
+{
+    const size_t sections = document.sections.size(), perPage = size_t(std::max(1, document.sectionsPerPage));
+    std::vector<std::pair<size_t, size_t>> parts;
+    for (size_t first = 0; first < sections; first += perPage)
+        parts.emplace_back(first, std::min(sections, first + perPage));
+    if (parts.empty()) parts.emplace_back(0, 0);
+    return parts;
+}
+
+int CardColumns(int sectionsPerPage)
+{
+    return sectionsPerPage > 3 ? 2 : 1;
+}
+
+int CardRows(int sectionsPerPage)
+{
+    return (sectionsPerPage + CardColumns(sectionsPerPage) - 1) / CardColumns(sectionsPerPage);
 }

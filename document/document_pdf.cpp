@@ -58,6 +58,9 @@ void RemoveCreationDate(QByteArray& pdf)
 // Room at the foot of a page for its footer, and the footer's size, in points.
 constexpr double FooterRoom = 20;
 constexpr double FooterSize = 9;
+// What a card keeps beside its picture down, in points: its title and lines
+// of text.
+constexpr double CardTextRoom = 130;
 
 // The top and the bottom of a paragraph's text, where its lines stand once
 // the layout has moved to the next page a line that a page would cut.
@@ -108,6 +111,17 @@ void PaintFooter(QPainter& painter, const QRectF& room, const std::string& foote
     painter.restore();
 }
 
+// The most that a picture takes of a card, in points: the card's width and
+// its height but for the room of its texts; none for sections on pages of
+// their own.
+QSizeF CardPictureSize(const Document& document, const QPagedPaintDevice& device)
+{
+    if (document.sectionsPerPage <= 1) return {};
+    const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size();
+    return {page.width() / CardColumns(document.sectionsPerPage) - CardPadding,
+            page.height() / CardRows(document.sectionsPerPage) - CardTextRoom};
+}
+
 // A part of the document (DocumentPartHtml) laid out on pages of the size.
 std::unique_ptr<QTextDocument> LayOutPart(const Document& document, size_t part, QPagedPaintDevice& device,
                                           const QSizeF& size)
@@ -120,7 +134,7 @@ std::unique_ptr<QTextDocument> LayOutPart(const Document& document, size_t part,
     text->setDefaultFont(QFont(SansFamily, 11));
     const double width = device.pageLayout().paintRect(QPageLayout::Point).width();
     text->setHtml(QString::fromStdString(DocumentPartHtml(document, width, part)));
-    EmbedPictures(*text, DocumentPictures(document, part));
+    EmbedPictures(*text, DocumentPictures(document, part), CardPictureSize(document, device));
     text->setPageSize(size);
     KeepBlocksWhole(*text);
     return text;
@@ -130,7 +144,8 @@ std::unique_ptr<QTextDocument> LayOutPart(const Document& document, size_t part,
 // title for an opening alone, and the page among the part's.
 std::string Footer(const Document& document, size_t part, int page, int pages)
 {
-    const std::string& name = part < document.sections.size() ? document.sections[part].title : document.title;
+    const size_t first = DocumentParts(document).at(part).first;
+    const std::string& name = first < document.sections.size() ? document.sections[first].title : document.title;
     return name + " — стр. " + std::to_string(page) + " из " + std::to_string(pages);
 }
 
@@ -145,7 +160,7 @@ bool PaintDocument(const Document& document, QPagedPaintDevice& device, const Pa
     const QSizeF size(paper.width(), paper.height() - footer);
     std::vector<std::unique_ptr<QTextDocument>> parts;
     int pages = 0;
-    for (size_t part = 0; part < std::max<size_t>(1, document.sections.size()); ++part) {
+    for (size_t part = 0; part < DocumentParts(document).size(); ++part) {
         parts.push_back(LayOutPart(document, part, device, size));
         pages += parts.back()->pageCount();
     }

@@ -8,6 +8,10 @@
 
 using namespace layout;
 
+const char NameLine[] = "Фамилия, имя: ________________________________   Группа: ____________";
+const char TaskText[] = "Задание: найдите оптимальный план и наименьшую стоимость, начав с плана";
+const char TaskMethod[] = "северо-западного угла, методом потенциалов.";
+
 namespace {
 
 std::string VariantTitle(size_t index)
@@ -97,6 +101,28 @@ Lines SummaryLines(const std::vector<Variant>& variants)
     return lines;
 }
 
+Lines SheetLines(const CalculationReport& report, uint32_t seed)
+{
+    Lines lines{{NameLine}};
+    AddProblem(lines, ProblemLayout(report.problem, report.total), report);
+    AttachPicture(lines, TaskPicture(report.problem, report.total));
+    AddText(lines, {TaskText, TaskMethod, ""});
+    lines.push_back({SeedLine(seed)});
+    return lines;
+}
+
+// A card, narrow and short: the drawn table alone, which holds every number
+// of the problem, and the texts in short lines.
+Lines CardLines(const CalculationReport& report, uint32_t seed)
+{
+    Lines lines;
+    AddText(lines, {"Фамилия, имя: ____________________", "Группа: __________", "Задание: найдите оптимальный план",
+                    "и наименьшую стоимость, начав с плана", "северо-западного угла, методом потенциалов."});
+    AttachPicture(lines, TaskPicture(report.problem, report.total));
+    lines.push_back({SeedLine(seed)});
+    return lines;
+}
+
 // Each line of a JSON text after the first, indented by `blanks` more.
 std::string Indented(std::string json, size_t blanks)
 {
@@ -126,28 +152,18 @@ std::string VariantJson(size_t index, const Variant& variant)
 
 const char SummaryTitle[] = "Сводка ответов";
 
-const char NameLine[] = "Фамилия, имя: ________________________________   Группа: ____________";
-const char TaskText[] = "Задание: найдите оптимальный план и наименьшую стоимость, начав с плана";
-const char TaskMethod[] = "северо-западного угла, методом потенциалов.";
-
 std::string SeedLine(uint32_t seed)
 {
     return "Начальное число генератора: --seed " + std::to_string(seed);
 }
 
-Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed)
+Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed, int perPage)
 {
-    Document document{"Варианты транспортной задачи", {}, {}};
+    Document document{"Варианты транспортной задачи", {}, {}, false, perPage};
     for (size_t k = 0; k < variants.size(); ++k) {
         const CalculationReport& report = *variants[k].report;
-        Lines lines{{NameLine}};
-        AddProblem(lines, ProblemLayout(report.problem, report.total), report);
-        AttachPicture(lines, TaskPicture(report.problem, report.total));
-        lines.push_back({TaskText});
-        lines.push_back({TaskMethod});
-        lines.push_back({""});
-        lines.push_back({SeedLine(seed)});
-        document.sections.push_back({VariantTitle(k), std::move(lines)});
+        document.sections.push_back(
+            {VariantTitle(k), perPage > 1 ? CardLines(report, seed) : SheetLines(report, seed)});
     }
     return document;
 }

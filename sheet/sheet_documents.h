@@ -11,7 +11,9 @@
 // "Вариант k", with a line for the student's name and group, the empty table
 // drawn for the student to fill in, the task and the seed that drew it, from
 // which a lost key can be made again.
-Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed);
+// With `perPage` above 1, that many variants on a page as cards (the drawn
+// table without the text one, the texts in short lines) for a PDF or HTML.
+Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed, int perPage = 1);
 
 // The answer key, under a heading with `command`, the parts of the command
 // line that makes the same sheet again (SheetCommand); on its first page a

@@ -175,6 +175,40 @@ private slots:
         }
     }
 
+    // Cards for a class: K variants on each page of the sheet, in order, each
+    // with its line for the name, its drawn table and its task; the text
+    // sheet, which has no pages, and the key stay as they are. The command
+    // in the key makes the same cards again.
+    void cardsOnAPage_data()
+    {
+        QTest::addColumn<int>("perPage");
+        QTest::newRow("2 in a column") << 2;
+        QTest::newRow("4 in two columns") << 4;
+        QTest::newRow("6 in two columns") << 6;
+    }
+    void cardsOnAPage()
+    {
+        QFETCH(int, perPage);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        const QStringList arguments{"--count", "7", "--per-page", QString::number(perPage)};
+        QCOMPARE(Sheet(arguments, folder.path()).code, 0);
+        const QStringList pages = PdfPages(folder.filePath("variants-sheet.pdf"));
+        QCOMPARE(pages.size(), (7 + perPage - 1) / perPage);
+        for (int k = 0; k < 7; ++k) {
+            const QString& page = pages.value(k / perPage);
+            QVERIFY2(page.contains(QRegularExpression(QString("Вариант %1\\b").arg(k + 1))), qPrintable(page));
+            QCOMPARE(page.count("Фамилия, имя:"),
+                     k / perPage + 1 < pages.size() ? perPage : 7 - perPage * (k / perPage));
+            QVERIFY(page.contains("Задание: найдите оптимальный план"));
+        }
+        QVERIFY(
+            PdfPages(folder.filePath("variants-key.pdf")).value(0).contains("--per-page " + QString::number(perPage)));
+        QCOMPARE(Sheet(arguments + QStringList{"--format", "text", "--output", "t"}, folder.path()).code, 0);
+        const QString text = QString::fromUtf8(Read(folder.filePath("t-sheet.txt")));
+        QVERIFY(text.contains("Задание: найдите оптимальный план и наименьшую стоимость, начав с плана\n"));
+    }
+
     // Twenty keys of the default sizes from seeds 1 to 20: no page begins
     // inside a block of the key (a heading with its table, its picture and its
     // cost line; a step of the method), so the first line of each page is one
@@ -265,7 +299,7 @@ private slots:
         QVERIFY(sheet.contains("Вариант 20\n"));
         const QString key = QString::fromUtf8(Read(folder.filePath("variants-key.txt")));
         QVERIFY2(key.contains("transport-sheet --seed 1 --count 20 --costs 1..9 --amounts 10..300 --step 10 \\\n"
-                              "    --format text --output variants\n"),
+                              "    --per-page 1 --format text --output variants\n"),
                  qPrintable(key.left(400)));
     }
 
@@ -341,6 +375,9 @@ private slots:
         QTest::newRow("--steps without K") << QStringList{"--steps"} << "после --steps нужно число шагов от 0 до 32767";
         QTest::newRow("--steps -1") << QStringList{"--steps", "-1"} << "нужно число шагов от 0 до 32767, а не «-1»";
         QTest::newRow("--steps twice") << QStringList{"--steps", "1", "--steps", "2"} << "--steps дан дважды";
+        QTest::newRow("--per-page 0") << QStringList{"--per-page", "0"}
+                                      << "после --per-page нужно число вариантов на странице от 1 до 6, а не «0»";
+        QTest::newRow("--per-page 7") << QStringList{"--per-page", "7"} << "от 1 до 6, а не «7»";
     }
 
     void badUsage()
