@@ -163,6 +163,23 @@ private slots:
         QVERIFY(table.mid(1, 3) != optimum.mid(2, 3));
     }
 
+    // The summary on the key's first page: each variant's least cost,
+    // whether its optimal plan is unique, and its steps from the northwest plan.
+    void keySummary()
+    {
+        const Document key = KeyDocument(
+            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(SeveralOptimaData))},
+            {"transport-sheet"});
+        QCOMPARE(key.sections.at(0).title, SummaryTitle);
+        const QStringList lines = Lines(key.sections.at(0).lines);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].simplified(), "Вариант Наименьшая стоимость Оптимальный план Шагов");
+        QCOMPARE(lines[1].simplified(), "1 1380 у.е. единственный 4");
+        QVERIFY2(lines[2].simplified().contains(QRegularExpression("^2 [0-9]+ у.е. не единственный [0-9]+$")),
+                 qPrintable(lines[2]));
+        QVERIFY(key.pageFooters);
+    }
+
     // The command on one line where it fits; else broken between its parts,
     // never inside one, each line but the last ending in a backslash.
     void keyOpensWithTheCommand_data()

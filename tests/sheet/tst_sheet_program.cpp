@@ -236,7 +236,7 @@ private slots:
             const QStringList pages = PdfPages(folder.filePath("variants-key.pdf"));
             QVERIFY(pages.size() > 20);
             QString part;
-            int page = 0;
+            int page = 0, partPages = 0;
             for (const QString& text : pages) {
                 QStringList lines = text.split('\n', Qt::SkipEmptyParts);
                 for (QString& line : lines) line = line.simplified();
@@ -245,7 +245,9 @@ private slots:
                 const QRegularExpressionMatch match =
                     QRegularExpression("^(.+) — стр. ([0-9]+) из ([0-9]+)$").match(footer);
                 QVERIFY2(match.hasMatch(), qPrintable(footer));
+                if (match.captured(1) != part) QCOMPARE(page, partPages);  // the part before had all its pages
                 page = match.captured(1) == part ? page + 1 : 1;
+                partPages = match.captured(3).toInt();
                 part = match.captured(1);
                 QCOMPARE(match.captured(2).toInt(), page);
                 QVERIFY(match.captured(2).toInt() <= match.captured(3).toInt());
@@ -253,6 +255,7 @@ private slots:
                 QVERIFY2(starts.contains(lines.value(0)),
                          qPrintable(QString("seed %1, %2: %3").arg(seed).arg(footer, lines.value(0))));
             }
+            QCOMPARE(page, partPages);
         }
     }
 
