@@ -55,9 +55,9 @@ std::string DocumentText(const Document& document);
 std::string DocumentHtml(const Document& document);
 // The pages that PaintDocument lays out one part at a time, for lines
 // `lineWidth` points wide: part 0 the opening with the first page's
-// sections, part k the sections of page k+1 (DocumentParts). The same as for browsers but for the screen's style, which
-// Qt would apply to the pages too, with the fixed-pitch size of the whole.
-std::string DocumentPartHtml(const Document& document, double lineWidth, size_t part);
+// sections, part k the sections of the part k (DocumentParts). The same as for browsers but for the screen's style,
+// which Qt would apply to the pages too, with the fixed-pitch size of the whole.
+std::vector<std::string> DocumentPartsHtml(const Document& document, double lineWidth);
 
 // The parts that PaintDocument lays out apart, each from a page of its own:
 // for each, its first section and the one past its last.

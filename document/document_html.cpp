@@ -226,11 +226,15 @@ void AddCards(std::string& html, const Document& document, size_t first, size_t 
     }
 }
 
-// The sections from `first` up to `end`, with the opening when `first` is 0.
-std::string Page(const Document& document, double lineWidth, bool forBrowsers, size_t first, size_t end)
+double PageMonoSize(const Document& document, double lineWidth)
 {
     const double cardWidth = lineWidth / CardColumns(document.sectionsPerPage) - CardPadding;
-    const double monoSize = MonoSize(document, document.sectionsPerPage > 1 ? cardWidth : lineWidth);
+    return MonoSize(document, document.sectionsPerPage > 1 ? cardWidth : lineWidth);
+}
+
+// The sections from `first` up to `end`, with the opening when `first` is 0.
+std::string Page(const Document& document, double monoSize, bool forBrowsers, size_t first, size_t end)
+{
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        Escaped(document.title) + "</title>\n" + Style(monoSize, forBrowsers) + "</head>\n<body>\n";
     Marks marks{forBrowsers};
@@ -256,13 +260,16 @@ std::string Page(const Document& document, double lineWidth, bool forBrowsers, s
 
 std::string DocumentHtml(const Document& document)
 {
-    return Page(document, A4LineWidth, true, 0, document.sections.size());
+    return Page(document, PageMonoSize(document, A4LineWidth), true, 0, document.sections.size());
 }
 
-std::string DocumentPartHtml(const Document& document, double lineWidth, size_t part)
+std::vector<std::string> DocumentPartsHtml(const Document& document, double lineWidth)
 {
-    const auto [first, end] = DocumentParts(document).at(part);
-    return Page(document, lineWidth, false, first, end);
+    const double monoSize = PageMonoSize(document, lineWidth);
+    std::vector<std::string> pages;
+    for (const auto& [first, end] : DocumentParts(document))
+        pages.push_back(Page(document, monoSize, false, first, end));
+    return pages;
 }
 
 std::vector<std::pair<size_t, size_t>> DocumentParts(const Document& document)

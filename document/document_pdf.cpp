@@ -77,7 +77,7 @@ double TextBottom(const QTextBlock& block)
     return layout->position().y() + (lines > 0 ? layout->lineAt(lines - 1).rect().bottom() : 0);
 }
 
-// Each block that DocumentPartHtml marked, from its first paragraph up to
+// Each block that DocumentPartsHtml marked, from its first paragraph up to
 // the next marked one, moved to the next page when a page would break it and
 // it fits on one. Qt moves the paragraphs after a change without laying their
 // lines out on the pages again, so all after a moved block are laid out anew
@@ -122,8 +122,9 @@ QSizeF CardPictureSize(const Document& document, const QPagedPaintDevice& device
             page.height() / CardRows(document.sectionsPerPage) - CardTextRoom};
 }
 
-// A part of the document (DocumentPartHtml) laid out on pages of the size.
-std::unique_ptr<QTextDocument> LayOutPart(const Document& document, size_t part, QPagedPaintDevice& device,
+// A part of the document (DocumentPartsHtml) laid out on pages of the size.
+std::unique_ptr<QTextDocument> LayOutPart(const Document& document, const std::string& html,
+                                          std::vector<const TablePicture*> pictures, QPagedPaintDevice& device,
                                           const QSizeF& size)
 {
     auto text = std::make_unique<QTextDocument>();
@@ -132,9 +133,8 @@ std::unique_ptr<QTextDocument> LayOutPart(const Document& document, size_t part,
     // HTML names none, so that no font of the system's gets in.
     text->setDocumentMargin(0);
     text->setDefaultFont(QFont(SansFamily, 11));
-    const double width = device.pageLayout().paintRect(QPageLayout::Point).width();
-    text->setHtml(QString::fromStdString(DocumentPartHtml(document, width, part)));
-    EmbedPictures(*text, DocumentPictures(document, part), CardPictureSize(document, device));
+    text->setHtml(QString::fromStdString(html));
+    EmbedPictures(*text, std::move(pictures), CardPictureSize(document, device));
     text->setPageSize(size);
     KeepBlocksWhole(*text);
     return text;
@@ -142,10 +142,10 @@ std::unique_ptr<QTextDocument> LayOutPart(const Document& document, size_t part,
 
 // "Вариант 7 — стр. 2 из 3": the part's first section, or the document's
 // title for an opening alone, and the page among the part's.
-std::string Footer(const Document& document, size_t part, int page, int pages)
+std::string Footer(const Document& document, size_t firstSection, int page, int pages)
 {
-    const size_t first = DocumentParts(document).at(part).first;
-    const std::string& name = first < document.sections.size() ? document.sections[first].title : document.title;
+    const std::string& name =
+        firstSection < document.sections.size() ? document.sections[firstSection].title : document.title;
     return name + " — стр. " + std::to_string(page) + " из " + std::to_string(pages);
 }
 
@@ -160,8 +160,13 @@ bool PaintDocument(const Document& document, QPagedPaintDevice& device, const Pa
     const QSizeF size(paper.width(), paper.height() - footer);
     std::vector<std::unique_ptr<QTextDocument>> parts;
     int pages = 0;
-    for (size_t part = 0; part < DocumentParts(document).size(); ++part) {
-        parts.push_back(LayOutPart(document, part, device, size));
+    const std::vector<std::string> html =
+        DocumentPartsHtml(document, device.pageLayout().paintRect(QPageLayout::Point).width());
+    std::vector<std::vector<const TablePicture*>> pictures = DocumentPictures(document);
+    std::vector<size_t> firsts;  // each part's first section
+    for (const auto& [first, end] : DocumentParts(document)) firsts.push_back(first);
+    for (size_t part = 0; part < html.size(); ++part) {
+        parts.push_back(LayOutPart(document, html[part], std::move(pictures[part]), device, size));
         pages += parts.back()->pageCount();
     }
 
@@ -192,7 +197,7 @@ bool PaintDocument(const Document& document, QPagedPaintDevice& device, const Pa
             painter.restore();
             if (document.pageFooters)
                 PaintFooter(painter, QRectF(0, size.height(), size.width(), footer),
-                            Footer(document, part, page + 1, partPages));
+                            Footer(document, firsts[part], page + 1, partPages));
             if (progress && !progress(number, pages)) return false;
         }
     }

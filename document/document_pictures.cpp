@@ -66,17 +66,19 @@ private:
 
 }  // namespace
 
-std::vector<const TablePicture*> DocumentPictures(const Document& document, size_t part)
+std::vector<std::vector<const TablePicture*>> DocumentPictures(const Document& document)
 {
-    std::vector<const TablePicture*> pictures;
-    const auto collect = [&pictures](const std::vector<ReportLine>& lines) {
-        for (const ReportLine& line : lines)
-            if (line.picture) pictures.push_back(line.picture.get());
-    };
-    if (part == 0) collect(document.opening);
-    const auto [first, end] = DocumentParts(document).at(part);
-    for (size_t k = first; k < end; ++k) collect(document.sections[k].lines);
-    return pictures;
+    std::vector<std::vector<const TablePicture*>> parts;
+    for (const auto& [first, end] : DocumentParts(document)) {
+        std::vector<const TablePicture*>& pictures = parts.emplace_back();
+        const auto collect = [&pictures](const std::vector<ReportLine>& lines) {
+            for (const ReportLine& line : lines)
+                if (line.picture) pictures.push_back(line.picture.get());
+        };
+        if (first == 0) collect(document.opening);
+        for (size_t k = first; k < end; ++k) collect(document.sections[k].lines);
+    }
+    return parts;
 }
 
 std::string PictureSource(int index)

@@ -12,9 +12,9 @@ class QTextDocument;
 // What a card's padding and borders take across, in points.
 inline constexpr double CardPadding = 24;
 
-// The pictures of a part of a document's lines (DocumentPartHtml), in the
-// order in which its HTML shows them, each numbered from 0.
-std::vector<const TablePicture*> DocumentPictures(const Document& document, size_t part);
+// The pictures of each part of a document (DocumentPartsHtml), in the order
+// in which the part's HTML shows them, each numbered from 0.
+std::vector<std::vector<const TablePicture*>> DocumentPictures(const Document& document);
 
 // The image that stands for picture number `index` in the HTML that Qt lays
 // out: "table-picture:3".

@@ -301,7 +301,7 @@ private slots:
         // Characters, not bytes; headings are not in the fixed-pitch font.
         const std::string line = std::string(size_t(characters - 1), 'x') + "ж";
         const Document document{"", {}, {{"", {{line}, {"Заголовок " + line + line, true}}}}};
-        const QString html = QString::fromStdString(DocumentPartHtml(document, lineWidth, 0));
+        const QString html = QString::fromStdString(DocumentPartsHtml(document, lineWidth).at(0));
         QVERIFY2(html.contains("monospace; " + size), qPrintable(html));
     }
 
