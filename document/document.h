@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -19,11 +20,29 @@ struct DocumentSection {
     std::vector<ReportLine> lines;
 };
 
+// A heading that opens the opening is the document's title, larger than the
+// sections' titles. A heading with the lines under it, or a run of lines, up
+// to a blank line, the next heading or a picture with more than one line
+// under it, is never broken across two pages where it fits on one: a table
+// stays with its caption, its picture and its cost line.
 struct Document {
     std::string title;                // of the file: the HTML page's title, the PDF's
     std::vector<ReportLine> opening;  // above the first section, on its page
     std::vector<DocumentSection> sections;
+    // Each page of a PDF or a print says at its foot the section and the
+    // page within it: "Вариант 7 — стр. 2 из 3"; the opening's pages name
+    // the document's title.
+    bool pageFooters = false;
+    // Sections on a page of a PDF, a print or a browser's print, as cards
+    // parted by dashed cut lines: one column for up to 3, two for more, each
+    // picture made smaller where it would not fit its card. 1 gives each
+    // section pages of its own.
+    int sectionsPerPage = 1;
 };
+
+// The cards' columns and rows on a page of `sectionsPerPage` sections.
+int CardColumns(int sectionsPerPage);
+int CardRows(int sectionsPerPage);
 
 // UTF-8 text: the lines as they stand, each section under its title, two
 // blank lines between sections.
@@ -34,9 +53,15 @@ std::string DocumentText(const Document& document);
 // sections parted by a rule on screen. The fixed-pitch size is the largest up
 // to 10 pt at which the longest line fits an A4 page inside margins of 20 mm.
 std::string DocumentHtml(const Document& document);
-// The page that PaintDocument lays out, for lines `lineWidth` points wide: the
-// same but for the screen's style, which Qt would apply to the pages too.
-std::string DocumentHtml(const Document& document, double lineWidth);
+// The pages that PaintDocument lays out one part at a time, for lines
+// `lineWidth` points wide: part 0 the opening with the first page's
+// sections, part k the sections of the part k (DocumentParts). The same as for browsers but for the screen's style,
+// which Qt would apply to the pages too, with the fixed-pitch size of the whole.
+std::vector<std::string> DocumentPartsHtml(const Document& document, double lineWidth);
+
+// The parts that PaintDocument lays out apart, each from a page of its own:
+// for each, its first section and the one past its last.
+std::vector<std::pair<size_t, size_t>> DocumentParts(const Document& document);
 
 // Told of each page painted, `page` of `pages`, for a progress bar; false
 // stops the painting.

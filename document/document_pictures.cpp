@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,8 +25,8 @@ class PictureHandler : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    PictureHandler(QTextDocument& text, std::vector<const TablePicture*> pictures)
-        : QObject(&text), pictures_(std::move(pictures))
+    PictureHandler(QTextDocument& text, std::vector<const TablePicture*> pictures, QSizeF most)
+        : QObject(&text), pictures_(std::move(pictures)), most_(most)
     {
     }
 
@@ -34,9 +35,12 @@ public:
         const PictureLayout layout = LayOutPicture(Picture(format));
         const QPaintDevice* device = text->documentLayout()->paintDevice();
         const double perPoint = (device ? device->logicalDpiX() : 72) / 72.0;
-        const double width = layout.width * perPoint, page = text->pageSize().width();
-        const double scale = page > 0 ? std::min(1.0, page / width) : 1.0;
-        return {width * scale, layout.height * perPoint * scale};
+        const double width = layout.width * perPoint, height = layout.height * perPoint;
+        const double page = text->pageSize().width();
+        double scale = page > 0 ? std::min(1.0, page / width) : 1.0;
+        if (!most_.isEmpty())
+            scale = std::min({scale, most_.width() * perPoint / width, most_.height() * perPoint / height});
+        return {width * scale, height * scale};
     }
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
@@ -57,20 +61,24 @@ private:
     }
 
     const std::vector<const TablePicture*> pictures_;
+    const QSizeF most_;  // in points; empty for the page's width alone
 };
 
 }  // namespace
 
-std::vector<const TablePicture*> DocumentPictures(const Document& document)
+std::vector<std::vector<const TablePicture*>> DocumentPictures(const Document& document)
 {
-    std::vector<const TablePicture*> pictures;
-    const auto collect = [&pictures](const std::vector<ReportLine>& lines) {
-        for (const ReportLine& line : lines)
-            if (line.picture) pictures.push_back(line.picture.get());
-    };
-    collect(document.opening);
-    for (const DocumentSection& section : document.sections) collect(section.lines);
-    return pictures;
+    std::vector<std::vector<const TablePicture*>> parts;
+    for (const auto& [first, end] : DocumentParts(document)) {
+        std::vector<const TablePicture*>& pictures = parts.emplace_back();
+        const auto collect = [&pictures](const std::vector<ReportLine>& lines) {
+            for (const ReportLine& line : lines)
+                if (line.picture) pictures.push_back(line.picture.get());
+        };
+        if (first == 0) collect(document.opening);
+        for (size_t k = first; k < end; ++k) collect(document.sections[k].lines);
+    }
+    return parts;
 }
 
 std::string PictureSource(int index)
@@ -78,9 +86,9 @@ std::string PictureSource(int index)
     return SourcePrefix + std::to_string(index);
 }
 
-void EmbedPictures(QTextDocument& text, std::vector<const TablePicture*> pictures)
+void EmbedPictures(QTextDocument& text, std::vector<const TablePicture*> pictures, QSizeF most)
 {
-    text.documentLayout()->registerHandler(PictureObject, new PictureHandler(text, std::move(pictures)));
+    text.documentLayout()->registerHandler(PictureObject, new PictureHandler(text, std::move(pictures), most));
     // The images' places first: a changed format would end the fragments walked.
     std::vector<std::pair<int, int>> places;  // position, number
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next())

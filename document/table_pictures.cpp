@@ -68,6 +68,14 @@ TablePicture ProblemPicture(const SeedProblem& problem, int64_t total)
     return picture;
 }
 
+TablePicture TaskPicture(const SeedProblem& problem, int64_t total)
+{
+    TablePicture picture = ProblemPicture(problem, total);
+    picture.u.assign(Rows, "");
+    picture.v.assign(Columns, "");
+    return picture;
+}
+
 TablePicture PlanPicture(const SeedProblem& problem, const int16_t (&amount)[4][5])
 {
     TablePicture picture = CostPicture(problem);

@@ -15,6 +15,9 @@ struct PlanCheck;
 // The problem: the costs, the stocks at the right, the needs at the bottom
 // and their total in the corner.
 TablePicture ProblemPicture(const SeedProblem& problem, int64_t total);
+// The table that a student fills in: the problem's, with the amounts and the
+// potentials u and v empty.
+TablePicture TaskPicture(const SeedProblem& problem, int64_t total);
 // A plan, a northwest-corner or an optimal one: the costs and amounts, a
 // dash in an empty cell, the stocks and needs at the margins.
 TablePicture PlanPicture(const SeedProblem& problem, const int16_t (&amount)[4][5]);

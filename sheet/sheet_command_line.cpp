@@ -116,6 +116,8 @@ private:
         else if (option == "--format")
             Take(option, "нужен формат text, html, pdf или json",
                  [&](const std::string& v) { return Store(ReadFormat(v), invocation_.format); });
+        else if (option == "--per-page")
+            TakePerPage(option);
         else if (option == "--output")
             Take(option, "нужно начало имён файлов", [&](const std::string& v) {
                 invocation_.prefix = v;
@@ -125,6 +127,12 @@ private:
             error_ = "неизвестный ключ " + ShownName(option);
         else
             error_ = "лишний аргумент " + ShownName(option);
+    }
+
+    void TakePerPage(const std::string& option)
+    {
+        Take(option, "нужно число вариантов на странице от 1 до " + std::to_string(MaxPerPage),
+             [&](const std::string& v) { return Store(ReadNumber<int>(v, 1, MaxPerPage), invocation_.perPage); });
     }
 
     // The option's value, read by `read`, which returns false for a bad one;
@@ -206,8 +214,8 @@ std::string SheetUsageLine(const std::string& error)
 {
     return "transport-sheet: " + error +
            "; использование: transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B] [--step K] "
-           "[--filter F]... [--steps K] [--size MxN] [--start northwest|least-cost|vogel] [--unbalanced] "
-           "[--closed K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
+           "[--filter F]... [--steps K] [--per-page K] [--size MxN] [--start northwest|least-cost|vogel] "
+           "[--unbalanced] [--closed K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
 }
 
 std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
@@ -226,6 +234,7 @@ std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
         if (shape->unbalanced) command.push_back("--unbalanced");
         if (shape->closed > 0) command.push_back("--closed " + std::to_string(shape->closed));
     }
+    command.push_back("--per-page " + std::to_string(invocation.perPage));
     command.push_back("--format " + std::string(FormatName(invocation.format)));
     command.push_back("--output " + ShellWord(invocation.prefix));
     return command;
@@ -238,19 +247,22 @@ const char* Extension(Format format)
 
 const char SheetHelpText[] = R"(transport-sheet пишет варианты транспортной задачи для класса и ответы к ним:
 3 × 4, как в окне программы, или любого размера (--size). PREFIX-sheet.EXT —
-условия, «Вариант 1» … «Вариант N», каждое на своей странице, под ним начальное
-число генератора (--seed), по которому с теми же остальными параметрами можно
-снова сделать потерянные ответы. PREFIX-key.EXT — под командой, которая пишет те
-же файлы (её можно вставить в оболочку), для каждого варианта начальный план
-и его стоимость, решение методом потенциалов по шагам с таблицами, оптимальный
-план и его стоимость, единствен ли он (если нет — другой оптимальный план),
-а для задачи 3 × 4 без --size, --start, --unbalanced и --closed ещё
-и стоимость, на которой останавливается метод программы, с выводом. Те же
-аргументы дают те же файлы.
+условия, «Вариант 1» … «Вариант N», каждое на своей странице (или по
+--per-page на странице): строка для фамилии и группы, таблица для решения
+с пустыми клетками, задание и начальное число генератора (--seed), по которому
+с теми же остальными параметрами можно снова сделать потерянные ответы.
+PREFIX-key.EXT — под командой, которая пишет те же файлы (её можно вставить
+в оболочку), сводка ответов (наименьшая стоимость, единствен ли оптимальный
+план, число шагов) и для каждого варианта начальный план и его стоимость,
+решение методом потенциалов по шагам с таблицами, оптимальный план и его
+стоимость, единствен ли он (если нет — другой оптимальный план), а для задачи
+3 × 4 без --size, --start, --unbalanced и --closed ещё и стоимость, на которой
+останавливается метод программы, с выводом; внизу каждой страницы PDF —
+вариант и страница. Те же аргументы дают те же файлы.
 
 Вызов:
   transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B]
-                  [--step K] [--filter F]... [--steps K]
+                  [--step K] [--filter F]... [--steps K] [--per-page K]
                   [--size MxN] [--start northwest|least-cost|vogel]
                   [--unbalanced] [--closed K]
                   [--format text|html|pdf|json] [--output PREFIX]
@@ -266,6 +278,8 @@ const char SheetHelpText[] = R"(transport-sheet пишет варианты тр
   --steps K       у каждого варианта ровно K шагов метода потенциалов от плана
                   северо-западного угла, от 0 до 32767 (то же, что
                   --filter steps=K)
+  --per-page K    вариантов на странице условий, от 1 до 6 (1): карточки
+                  с линиями отреза, для html и pdf
   --size MxN      M поставщиков и N потребителей, от 1 до 100 (3x4)
   --start X       начальный план: northwest (северо-западного угла),
                   least-cost (минимального элемента) или vogel (Фогеля)

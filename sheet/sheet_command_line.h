@@ -14,7 +14,11 @@ struct SheetInvocation {
     SheetSettings settings;
     Format format = Format::Pdf;
     std::string prefix = "variants";  // the files are PREFIX-sheet.EXT and PREFIX-key.EXT
+    int perPage = 1;                  // the sheet's variants on a page, as cards
 };
+
+// The most variants on a page of the sheet.
+constexpr int MaxPerPage = 6;
 
 // transport-sheet's exit codes, as --help lists them.
 enum SheetExitCode { Success = 0, WriteFailed = 1, BadUsage = 2, OutputFailed = 5 };

@@ -10,6 +10,10 @@
 
 using namespace layout;
 
+const char NameLine[] = "Фамилия, имя: ________________________________   Группа: ____________";
+const char TaskText[] = "Задание: найдите оптимальный план и наименьшую стоимость, начав с плана";
+const char TaskMethod[] = "северо-западного угла, методом потенциалов.";
+
 namespace {
 
 std::string VariantTitle(size_t index)
@@ -89,6 +93,109 @@ Lines KeyLines(const Variant& variant)
     return lines;
 }
 
+// What the summary tells of a variant's answer.
+struct Answer {
+    std::string cost;
+    bool unique = true;
+    size_t steps = 0;
+};
+
+Answer AnswerOf(const Variant& variant)
+{
+    if (variant.solve) {
+        const PotentialsRun& run = variant.solve->potentials.run;
+        return {run.last.cost.Text(), run.unique, run.pivots.size()};
+    }
+    const PotentialsSolution& potentials = variant.potentials;
+    return {IntToStr(potentials.Last().Cost), !potentials.OtherOptimum(), potentials.Steps.size()};
+}
+
+// For each variant its least cost, whether one plan alone has it, and the
+// steps of the method of potentials from the northwest plan, one a line.
+Lines SummaryLines(const std::vector<Variant>& variants)
+{
+    const std::vector<std::string> headings{"Вариант", "Наименьшая стоимость", "Оптимальный план", "Шагов"};
+    std::string header;
+    for (const std::string& heading : headings) header += (header.empty() ? "" : "  ") + heading;
+    Lines lines{{header}};
+    for (size_t k = 0; k < variants.size(); ++k) {
+        const Answer answer = AnswerOf(variants[k]);
+        const std::vector<std::string> cells{std::to_string(k + 1), answer.cost + " " + Unit,
+                                             answer.unique ? "единственный" : "не единственный",
+                                             std::to_string(answer.steps)};
+        std::string line;
+        for (size_t c = 0; c < cells.size(); ++c)
+            line += (c > 0 ? "  " : "") + AlignRight(cells[c], Chars(headings[c]));
+        lines.push_back({line});
+    }
+    return lines;
+}
+
+// The words of `text` in lines of at most `width` characters.
+Lines Wrapped(const std::string& text, size_t width)
+{
+    Lines lines{{""}};
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        std::string& line = lines.back().text;
+        if (!line.empty() && Chars(line) + 1 + Chars(word) > width)
+            lines.push_back({word});
+        else
+            line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Draws under the last line the problem of a variant of any size, for the
+// student: the picture that its problem's table carries, without the text
+// table.
+void AttachTaskPicture(Lines& lines, const Problem& problem)
+{
+    for (const ReportLine& line : ProblemLines(problem))
+        if (line.picture) lines.back().picture = line.picture;
+}
+
+Lines SheetLines(const Variant& variant, uint32_t seed)
+{
+    Lines lines{{NameLine}};
+    if (variant.solve) {
+        Append(lines, ProblemPart(variant));
+        lines.push_back({""});
+        AddParagraph(lines, GeneralTask(variant.solve->start.method));
+        lines.push_back({""});
+    } else {
+        const CalculationReport& report = *variant.report;
+        AddProblem(lines, ProblemLayout(report.problem, report.total), report);
+        AttachPicture(lines, TaskPicture(report.problem, report.total));
+        AddText(lines, {TaskText, TaskMethod, ""});
+    }
+    lines.push_back({SeedLine(seed)});
+    return lines;
+}
+
+// A card, narrow and short: the drawn table alone, which holds every number
+// of the problem, and the texts in short lines.
+Lines CardLines(const Variant& variant, uint32_t seed)
+{
+    Lines lines;
+    AddText(lines, {"Фамилия, имя: ____________________", "Группа: __________"});
+    if (variant.solve) {
+        Append(lines, Wrapped("Задание: " + GeneralTask(variant.solve->start.method), 40));
+        AttachTaskPicture(lines, variant.solve->problem);
+    } else {
+        const CalculationReport& report = *variant.report;
+        AddText(lines, {"Задание: найдите оптимальный план", "и наименьшую стоимость, начав с плана",
+                        "северо-западного угла, методом потенциалов."});
+        AttachPicture(lines, TaskPicture(report.problem, report.total));
+    }
+    lines.push_back({SeedLine(seed)});
+    return lines;
+}
+
 // Each line of a JSON text after the first, indented by `blanks` more.
 std::string Indented(std::string json, size_t blanks)
 {
@@ -117,7 +224,7 @@ std::string VariantJson(size_t index, const Variant& variant)
 
 }  // namespace
 
-const char TaskText[] = "От плана северо-западного угла методом потенциалов найдите наименьшую стоимость.";
+const char SummaryTitle[] = "Сводка ответов";
 
 std::string GeneralTask(StartMethod start)
 {
@@ -133,26 +240,20 @@ std::string SeedLine(uint32_t seed)
     return "Начальное число генератора: --seed " + std::to_string(seed);
 }
 
-Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed)
+Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed, int perPage)
 {
-    Document document{"Варианты транспортной задачи", {}, {}};
+    Document document{"Варианты транспортной задачи", {}, {}, false, perPage};
     for (size_t k = 0; k < variants.size(); ++k) {
-        Lines lines = ProblemPart(variants[k]);
-        lines.push_back({""});
-        if (variants[k].solve)
-            AddParagraph(lines, GeneralTask(variants[k].solve->start.method));
-        else
-            lines.push_back({TaskText});
-        lines.push_back({""});
-        lines.push_back({SeedLine(seed)});
-        document.sections.push_back({VariantTitle(k), std::move(lines)});
+        document.sections.push_back(
+            {VariantTitle(k), perPage > 1 ? CardLines(variants[k], seed) : SheetLines(variants[k], seed)});
     }
     return document;
 }
 
 Document KeyDocument(const std::vector<Variant>& variants, const std::vector<std::string>& command)
 {
-    Document document{"Ответы к вариантам транспортной задачи", KeyOpening(command), {}};
+    Document document{
+        "Ответы к вариантам транспортной задачи", KeyOpening(command), {{SummaryTitle, SummaryLines(variants)}}, true};
     for (size_t k = 0; k < variants.size(); ++k) document.sections.push_back({VariantTitle(k), KeyLines(variants[k])});
     return document;
 }

@@ -77,7 +77,9 @@ PageProgress TerminalProgress(const std::string& name)
 
 Files Render(const SheetInvocation& invocation, const std::vector<Variant>& variants, const std::string& prefix)
 {
-    const Document sheet = SheetDocument(variants, invocation.settings.seed);
+    // Text has no pages to put cards on.
+    const int perPage = invocation.format == Format::Text ? 1 : invocation.perPage;
+    const Document sheet = SheetDocument(variants, invocation.settings.seed, perPage);
     const Document key = KeyDocument(variants, SheetCommand(invocation));
     switch (invocation.format) {
     case Format::Text:

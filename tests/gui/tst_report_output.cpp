@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(bytes), "Ход решения\n\n" + shown.join('\n') + '\n');
         } else if (saved.endsWith(".html")) {
             QVERIFY(bytes.startsWith("<!DOCTYPE html>"));
-            QVERIFY(bytes.contains("<h1>Ход решения</h1>\n<h2>Условие задачи</h2>\n<pre>" +
+            QVERIFY(bytes.contains("<h1>Ход решения</h1>\n<div class=\"block\">\n<h2>Условие задачи</h2>\n<pre>" +
                                    shown.mid(1, 5).join('\n').toUtf8() + "</pre>"));
             QVERIFY(bytes.contains(shown.last().toUtf8()));
             // Each table's picture inline under its lines, none of them a file beside it.

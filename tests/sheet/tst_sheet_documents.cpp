@@ -20,7 +20,7 @@ QStringList Lines(const std::vector<ReportLine>& lines)
 QStringList KeyLines(const Numbers& numbers)
 {
     const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(numbers))}, {"transport-sheet", "--seed 7"});
-    return Lines(key.sections.at(0).lines);
+    return Lines(key.sections.at(1).lines);
 }
 
 // The lines from the first that starts with `first`, `count` of them.
@@ -144,7 +144,7 @@ private slots:
     {
         const Document key = KeyDocument({SolveVariant(ProblemFromNumbers(DegenerateData))}, {"transport-sheet"});
         QStringList under;
-        for (const ReportLine& line : key.sections.at(0).lines)
+        for (const ReportLine& line : key.sections.at(1).lines)
             if (line.picture) under << QString::fromStdString(line.text).section(' ', 0, 0);
         QCOMPARE(under, QStringList({"Потребность", "Потребность", "v", "v", "v", "v", "v", "Потребность"}));
     }
@@ -161,6 +161,23 @@ private slots:
         QCOMPARE(table.size(), 5);
         QCOMPARE(table.last(), optimum[5]);  // the same needs
         QVERIFY(table.mid(1, 3) != optimum.mid(2, 3));
+    }
+
+    // The summary on the key's first page: each variant's least cost,
+    // whether its optimal plan is unique, and its steps from the northwest plan.
+    void keySummary()
+    {
+        const Document key = KeyDocument(
+            {SolveVariant(ProblemFromNumbers(DefaultData)), SolveVariant(ProblemFromNumbers(SeveralOptimaData))},
+            {"transport-sheet"});
+        QCOMPARE(key.sections.at(0).title, SummaryTitle);
+        const QStringList lines = Lines(key.sections.at(0).lines);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].simplified(), "Вариант Наименьшая стоимость Оптимальный план Шагов");
+        QCOMPARE(lines[1].simplified(), "1 1380 у.е. единственный 4");
+        QVERIFY2(lines[2].simplified().contains(QRegularExpression("^2 [0-9]+ у.е. не единственный [0-9]+$")),
+                 qPrintable(lines[2]));
+        QVERIFY(key.pageFooters);
     }
 
     // The command on one line where it fits; else broken between its parts,
@@ -197,7 +214,8 @@ private slots:
                                      }) + lines);
         for (const QString& line : lines) QVERIFY(line.size() <= 80);
         QVERIFY(key.opening[0].heading);
-        QCOMPARE(key.sections[0].title, "Вариант 1");
+        QCOMPARE(key.sections[0].title, SummaryTitle);
+        QCOMPARE(key.sections[1].title, "Вариант 1");
     }
 
     void sheetHasTheProblemsAndTheTask()
@@ -208,18 +226,29 @@ private slots:
         QCOMPARE(sheet.sections.size(), size_t(2));
         QCOMPARE(sheet.sections[1].title, "Вариант 2");
         QCOMPARE(Lines(sheet.sections[1].lines), QStringList({
+                                                     NameLine,
+                                                     "",
                                                      "Условие задачи",
                                                      "              B1   B2   B3   B4  Запасы",
                                                      "A1             2    3    1    5     100",
                                                      "A2             4    6    2    2     100",
                                                      "A3             5    2    3    6     100",
                                                      "Потребность  100  100   50   50     300",
-                                                     "",
                                                      TaskText,
+                                                     TaskMethod,
                                                      "",
                                                      "Начальное число генератора: --seed 4000000000",
                                                  }));
         QVERIFY(sheet.opening.empty());
+        // Under the table the empty picture for the student: the costs, the
+        // stocks and needs, the amounts and the potentials to fill in.
+        const std::shared_ptr<const TablePicture> picture = sheet.sections[1].lines.at(7).picture;
+        QVERIFY(picture);
+        QCOMPARE(picture->At(2, 4).cost, "2");
+        QCOMPARE(picture->stocks, std::vector<std::string>({"100", "100", "100"}));
+        QCOMPARE(picture->u, std::vector<std::string>(3, ""));
+        QCOMPARE(picture->v, std::vector<std::string>(4, ""));
+        for (const PictureCell& cell : picture->cells) QVERIFY(cell.amount.empty());
     }
 
     void text()
@@ -233,12 +262,20 @@ private slots:
         const QString html = QString::fromStdString(DocumentHtml(SmallDocument()));
         QVERIFY(html.startsWith("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                                 "<title>Заголовок &amp; &lt;файл&gt;</title>\n"));
-        QVERIFY(html.contains("<div class=\"opening\">\n<h2>Вступление</h2>\n<pre>строка &lt;1&gt;</pre>\n</div>\n"));
-        // One block for the lines between two headings, blank lines at its
-        // edges left to the headings' margins.
-        QVERIFY(html.contains("<div class=\"section\">\n<h1>Вариант 1</h1>\n<h2>Часть</h2>\n<pre>a  b\n\nc</pre>\n"
-                              "<h2>Другая</h2>\n<pre>d</pre>\n</div>\n"));
-        QVERIFY(html.contains("<div class=\"section new-page\">\n<h1>Вариант 2</h1>\n<pre>e</pre>\n</div>\n"));
+        // The opening's first heading is the title, larger than a section's.
+        QVERIFY(html.contains("<div class=\"opening\">\n<div class=\"block\">\n<h1 class=\"title\">Вступление</h1>\n"
+                              "<pre>строка &lt;1&gt;</pre>\n</div>\n</div>\n"));
+        QVERIFY(html.contains("h1.title { font-size: xx-large; }"));
+        // A heading with the lines under it up to a blank line is a block
+        // that print keeps on one page; a blank line inside parts two blocks,
+        // one under a heading does not.
+        QVERIFY(html.contains("<div class=\"section\">\n<h1>Вариант 1</h1>\n<div class=\"block\">\n<h2>Часть</h2>\n"
+                              "<pre class=\"gap\">a  b</pre>\n</div>\n<div class=\"block\">\n<pre>c</pre>\n</div>\n"
+                              "<div class=\"block\">\n<h2>Другая</h2>\n<pre>d</pre>\n</div>\n"
+                              "</div>\n"));
+        QVERIFY(html.contains("<div class=\"section new-page\">\n<h1>Вариант 2</h1>\n<div class=\"block\">\n"
+                              "<pre>e</pre>\n</div>\n</div>\n"));
+        QVERIFY(html.contains(".block { page-break-inside: avoid; break-inside: avoid; }"));
         QVERIFY(html.contains(".new-page { page-break-before: always; break-before: page; }"));
         // Nothing outside the file.
         QVERIFY(!html.contains(QRegularExpression("src=|href=|url\\(|@import")));
@@ -264,7 +301,7 @@ private slots:
         // Characters, not bytes; headings are not in the fixed-pitch font.
         const std::string line = std::string(size_t(characters - 1), 'x') + "ж";
         const Document document{"", {}, {{"", {{line}, {"Заголовок " + line + line, true}}}}};
-        const QString html = QString::fromStdString(DocumentHtml(document, lineWidth));
+        const QString html = QString::fromStdString(DocumentPartsHtml(document, lineWidth).at(0));
         QVERIFY2(html.contains("monospace; " + size), qPrintable(html));
     }
 

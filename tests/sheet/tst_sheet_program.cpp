@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,7 +148,8 @@ private slots:
         QCOMPARE(sheet.size(), 30);
         for (int k = 0; k < 30; ++k) {
             QVERIFY2(sheet[k].trimmed().startsWith(QString("Вариант %1\n").arg(k + 1)), qPrintable(sheet[k]));
-            QVERIFY(sheet[k].contains("методом потенциалов найдите наименьшую стоимость"));
+            QVERIFY(sheet[k].contains("найдите оптимальный план и наименьшую стоимость"));
+            QVERIFY(sheet[k].contains("Фамилия, имя: ____"));
             QVERIFY(sheet[k].contains("Начальное число генератора: --seed 1\n"));
         }
 
@@ -201,6 +203,107 @@ private slots:
                 variant.contains(k % 2 == 0 ? "Вводится фиктивный потребитель B6" : "Вводится фиктивный поставщик A5"));
             const int optimum = key[k]["solution"]["optimum"]["cost"].toInt();
             QVERIFY(variant.contains(QString("(сетевой симплекс-метод): %1 у.е. — та же.").arg(optimum)));
+        }
+    }
+
+    // Cards for a class: K variants on each page of the sheet, in order, each
+    // with its line for the name, its drawn table and its task; the text
+    // sheet, which has no pages, and the key stay as they are. The command
+    // in the key makes the same cards again.
+    void cardsOnAPage_data()
+    {
+        QTest::addColumn<int>("perPage");
+        QTest::newRow("2 in a column") << 2;
+        QTest::newRow("4 in two columns") << 4;
+        QTest::newRow("6 in two columns") << 6;
+    }
+    void cardsOnAPage()
+    {
+        QFETCH(int, perPage);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        const QStringList arguments{"--count", "7", "--per-page", QString::number(perPage)};
+        QCOMPARE(Sheet(arguments, folder.path()).code, 0);
+        const QStringList pages = PdfPages(folder.filePath("variants-sheet.pdf"));
+        QCOMPARE(pages.size(), (7 + perPage - 1) / perPage);
+        for (int k = 0; k < 7; ++k) {
+            const QString& page = pages.value(k / perPage);
+            QVERIFY2(page.contains(QRegularExpression(QString("Вариант %1\\b").arg(k + 1))), qPrintable(page));
+            QCOMPARE(page.count("Фамилия, имя:"),
+                     k / perPage + 1 < pages.size() ? perPage : 7 - perPage * (k / perPage));
+            QVERIFY(page.contains("Задание: найдите оптимальный план"));
+        }
+        QVERIFY(
+            PdfPages(folder.filePath("variants-key.pdf")).value(0).contains("--per-page " + QString::number(perPage)));
+        QCOMPARE(Sheet(arguments + QStringList{"--format", "text", "--output", "t"}, folder.path()).code, 0);
+        const QString text = QString::fromUtf8(Read(folder.filePath("t-sheet.txt")));
+        QVERIFY(text.contains("Задание: найдите оптимальный план и наименьшую стоимость, начав с плана\n"));
+    }
+
+    // Cards of any size carry the task that names the start and the drawn
+    // problem, whose margins are the only "Запасы" on a card.
+    void generalCardsDrawTheirProblem()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        QCOMPARE(Sheet({"--count", "4", "--size", "3x3", "--start", "vogel", "--unbalanced", "--per-page", "4"},
+                       folder.path())
+                     .code,
+                 0);
+        const QStringList pages = PdfPages(folder.filePath("variants-sheet.pdf"));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].count("Запасы"), 4);
+        QCOMPARE(pages[0].count("Задание: Постройте начальный план"), 4);
+        QCOMPARE(pages[0].count("методом Фогеля"), 4);
+    }
+
+    // Twenty keys of the default sizes from seeds 1 to 20: no page begins
+    // inside a block of the key (a heading with its table, its picture and its
+    // cost line; a step of the method), so the first line of each page is one
+    // that opens the text key of the same seed, follows a blank line in it or
+    // begins the text under a table's picture. Each page says at its foot its
+    // variant and its page among the variant's.
+    void keyPagesBreakBetweenBlocks()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        for (int seed = 1; seed <= 20; ++seed) {
+            const QStringList seeded{"--seed", QString::number(seed)};
+            QCOMPARE(Sheet(seeded, folder.path()).code, 0);
+            QCOMPARE(Sheet(seeded + QStringList{"--format", "text"}, folder.path()).code, 0);
+            const QStringList text = QString::fromUtf8(Read(folder.filePath("variants-key.txt"))).split('\n');
+            QSet<QString> starts;
+            // A table's picture stands under its last line, of needs or of v;
+            // a page may begin with the second of two or more lines after it.
+            const QRegularExpression underPicture("^(Потребность|v) ");
+            for (qsizetype k = 0; k < text.size(); ++k)
+                if (k == 0 || text[k - 1].isEmpty() ||
+                    (text[k - 1].contains(underPicture) && k + 1 < text.size() && !text[k + 1].isEmpty()))
+                    starts.insert(text[k].simplified());
+
+            const QStringList pages = PdfPages(folder.filePath("variants-key.pdf"));
+            QVERIFY(pages.size() > 20);
+            QString part;
+            int page = 0, partPages = 0;
+            for (const QString& text : pages) {
+                QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+                for (QString& line : lines) line = line.simplified();
+                lines.removeAll("");
+                const QString footer = lines.takeLast();
+                const QRegularExpressionMatch match =
+                    QRegularExpression("^(.+) — стр. ([0-9]+) из ([0-9]+)$").match(footer);
+                QVERIFY2(match.hasMatch(), qPrintable(footer));
+                if (match.captured(1) != part) QCOMPARE(page, partPages);  // the part before had all its pages
+                page = match.captured(1) == part ? page + 1 : 1;
+                partPages = match.captured(3).toInt();
+                part = match.captured(1);
+                QCOMPARE(match.captured(2).toInt(), page);
+                QVERIFY(match.captured(2).toInt() <= match.captured(3).toInt());
+                if (page == 1 && part.startsWith("Вариант")) QCOMPARE(lines.value(0), part);
+                QVERIFY2(starts.contains(lines.value(0)),
+                         qPrintable(QString("seed %1, %2: %3").arg(seed).arg(footer, lines.value(0))));
+            }
+            QCOMPARE(page, partPages);
         }
     }
 
@@ -277,7 +380,7 @@ private slots:
         QVERIFY(sheet.contains("Вариант 20\n"));
         const QString key = QString::fromUtf8(Read(folder.filePath("variants-key.txt")));
         QVERIFY2(key.contains("transport-sheet --seed 1 --count 20 --costs 1..9 --amounts 10..300 --step 10 \\\n"
-                              "    --format text --output variants\n"),
+                              "    --per-page 1 --format text --output variants\n"),
                  qPrintable(key.left(400)));
     }
 
@@ -361,6 +464,9 @@ private slots:
         QTest::newRow("the form's method at any size") << QStringList{"--start", "vogel", "--filter", "method-optimal"}
                                                        << "фильтр method-optimal — о методе программы";
         QTest::newRow("--steps twice") << QStringList{"--steps", "1", "--steps", "2"} << "--steps дан дважды";
+        QTest::newRow("--per-page 0") << QStringList{"--per-page", "0"}
+                                      << "после --per-page нужно число вариантов на странице от 1 до 6, а не «0»";
+        QTest::newRow("--per-page 7") << QStringList{"--per-page", "7"} << "от 1 до 6, а не «7»";
     }
 
     void badUsage()
