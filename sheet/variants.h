@@ -72,7 +72,7 @@ struct Variant {
     PotentialsSolution potentials;                    // from the northwest plan
 };
 
-// The problem solved through the form's boxes, as the window solves it, and
+// The problem solved by the window's method, as Calculate solves it, and
 // by the method of potentials from its northwest plan. The problem must be
 // one that Calculate accepts.
 Variant SolveVariant(const SeedProblem& problem);

@@ -357,6 +357,8 @@ private slots:
         QTest::newRow("no such file") << PROBLEMS "/none.json" << QString() << PROBLEMS "/none.json: Такого файла нет.";
         QTest::newRow("unbalanced") << PROBLEMS "/unbalanced.json" << QString()
                                     << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+        QTest::newRow("a negative need") << PROBLEMS "/negative-need.json" << QString()
+                                         << QString("n2 «-1»: ") + NegativeAmountMessage;
     }
     void badProblemFiles()
     {
