@@ -1,7 +1,6 @@
 #include "seed_method.h"
 
 #include "calculate.h"
-#include "potentials.h"
 #include "record.h"
 #include "solver.h"
 #include "verdict.h"
@@ -38,13 +37,15 @@ std::optional<SeedRefusal> RecordRefusal(const Problem& problem)
             if (!FitsSeedCell(problem.cost({i, j}).c))
                 return Refused(SeedRefusal::About::Cost, {i, j}, OutOfRangeMessage);
         }
-    return AmountRefusal(problem, [](int64_t amount) { return !FitsSeedCell(amount); }, OutOfRangeMessage);
+    return AmountRefusal(
+        problem, [](int64_t amount) { return !FitsSeedCell(amount); }, OutOfRangeMessage);
 }
 
 std::optional<SeedRefusal> MethodRefusal(const Problem& problem)
 {
     if (auto refused = RecordRefusal(problem)) return refused;
-    if (auto refused = AmountRefusal(problem, [](int64_t amount) { return amount < 0; }, NegativeAmountMessage))
+    if (auto refused = AmountRefusal(
+            problem, [](int64_t amount) { return amount < 0; }, NegativeAmountMessage))
         return refused;
     if (!problem.IsBalanced()) return Refused(SeedRefusal::About::Problem, {}, UnbalancedMessage);
     return std::nullopt;
@@ -91,7 +92,10 @@ Plan FromSeedPlan(const PlanTable& table)
 void ProveReport(CalculationReport& report)
 {
     report.verdict = JudgePlan(report.problem, State.Plan);
-    report.potentials = SolveByPotentials(report.problem, report.record);
+    report.balanced = FromSeed(report.problem);
+    // The method's final plan is always feasible.
+    report.potentials = ReportPotentials(
+        report.balanced, *SolveByPotentials(report.balanced, FromSeedPlan(report.record.FinalPlan)), true);
 }
 
 SeedSolve SolveBySeedMethod(const Problem& problem)

@@ -50,5 +50,6 @@ struct SeedSolve {
 SeedSolve SolveBySeedMethod(const Problem& problem);
 
 // Calculate's report once the solver's State holds the problem and its final
-// plan: the verdict on that plan and the method of potentials from it.
+// plan: the verdict on that plan and the method of potentials from it, which
+// shows another optimum only if it differs from that plan.
 void ProveReport(CalculationReport& report);

@@ -1,6 +1,7 @@
 #include "table_pictures.h"
 
 #include "plan_check.h"
+#include "seed_method.h"
 
 #include <string>
 
@@ -24,12 +25,12 @@ TablePicture CostPicture(const SeedProblem& problem)
     return picture;
 }
 
-// The costs of a table of potentials: cij = Δij + ui + vj, Δ being 0 on the basic cells.
-TablePicture TableCostPicture(const PotentialsTable& table)
+// The 3 × 4 problem's costs; it has no closed route.
+TablePicture CostPicture(const Problem& problem)
 {
     TablePicture picture(Rows, Columns);
     for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(table.Delta[i][j] + table.U[i] + table.V[j]);
+        for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(problem.cost({i, j}).c);
     return picture;
 }
 
@@ -76,37 +77,43 @@ TablePicture PlanPicture(const SeedProblem& problem, const int16_t (&amount)[4][
     return picture;
 }
 
-TablePicture PotentialsPicture(const PotentialsTable& table)
+void AddCycle(TablePicture& picture, const Cycle& cycle)
 {
-    TablePicture picture = TableCostPicture(table);
+    for (const SignedCell& on : cycle.cells) picture.cycle.push_back({on.cell.row, on.cell.column, on.sign});
+}
+
+TablePicture PotentialsPicture(const Problem& problem, const BasicTable& table)
+{
+    TablePicture picture = CostPicture(problem);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) {
             PictureCell& cell = picture.At(i, j);
-            if (table.Basic[i][j]) {
-                cell.amount = Shown(table.Plan.Amount[i][j]);
+            if (table.IsBasic({i, j})) {
+                cell.amount = Shown(table.plan({i, j}));
                 continue;
             }
-            cell.estimate = Shown(table.Delta[i][j]);
-            cell.negative = table.Delta[i][j] < 0;
+            const int64_t delta = table.Delta(problem, {i, j}).c;
+            cell.estimate = Shown(delta);
+            cell.negative = delta < 0;
         }
-    for (int i = 1; i <= Rows; ++i) picture.u.push_back(Shown(table.U[i]));
-    for (int j = 1; j <= Columns; ++j) picture.v.push_back(Shown(table.V[j]));
+    for (const Value& u : table.u) picture.u.push_back(Shown(u.c));
+    for (const Value& v : table.v) picture.v.push_back(Shown(v.c));
     return picture;
 }
 
-TablePicture OtherOptimumPicture(const PotentialsTable& optimal, const PlanTable& other)
+TablePicture OtherOptimumPicture(const Problem& problem, const Plan& other)
 {
-    TablePicture picture = TableCostPicture(optimal);
-    AddAmounts(picture, other.Amount);
+    TablePicture picture = CostPicture(problem);
+    AddAmounts(picture, ToSeedPlan(other).Amount);
     return picture;
 }
 
-TablePicture StepPicture(const PotentialsTable& before, const PotentialsStep& step)
+TablePicture StepPicture(const Problem& problem, const BasicTable& before, const Pivot& step)
 {
-    TablePicture picture = PotentialsPicture(before);
-    picture.enteringRow = step.Path.Row();
-    picture.enteringColumn = step.Path.Column();
-    AddCycle(picture, step.Path);
+    TablePicture picture = PotentialsPicture(problem, before);
+    picture.enteringRow = step.Entering().row;
+    picture.enteringColumn = step.Entering().column;
+    AddCycle(picture, step.cycle);
     return picture;
 }
 

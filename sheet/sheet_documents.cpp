@@ -4,6 +4,7 @@
 #include "json_report.h"
 #include "potentials_text.h"
 #include "report_layout.h"
+#include "seed_method.h"
 #include "table_pictures.h"
 
 using namespace layout;
@@ -50,10 +51,11 @@ void AddProblem(Lines& lines, const TableLayout& layout, const CalculationReport
 Lines KeyLines(const Variant& variant)
 {
     const CalculationReport& report = *variant.report;
-    const PotentialsSolution& potentials = variant.potentials;
+    const PotentialsReport& potentials = variant.potentials;
+    const PlanTable optimal = ToSeedPlan(potentials.run.last.plan);
     TableLayout layout = ProblemLayout(report.problem, report.total);
     layout.Fit(report.record.NorthWestPlan.Amount);
-    FitPotentials(layout, potentials);
+    FitPotentials(layout, report.balanced, potentials);
     const TableMargins margins = ProblemMargins(report.problem, report.total);
 
     Lines lines;
@@ -64,11 +66,11 @@ Lines KeyLines(const Variant& variant)
     AttachPicture(lines, PlanPicture(report.problem, report.record.NorthWestPlan.Amount));
     lines.push_back({CostLine(report.record.NorthWestCost)});
     // From the northwest plan to the optimum, whether it is unique and another optimal plan when not.
-    AddPotentials(lines, layout, margins, potentials);
+    AddPotentials(lines, layout, margins, report.balanced, potentials);
     AddHeading(lines, "Оптимальный план");
-    AddTable(lines, layout, margins, potentials.Last().Plan.Amount, true);
-    AttachPicture(lines, PlanPicture(report.problem, potentials.Last().Plan.Amount));
-    lines.push_back({CostLine(potentials.Last().Cost)});
+    AddTable(lines, layout, margins, optimal.Amount, true);
+    AttachPicture(lines, PlanPicture(report.problem, optimal.Amount));
+    lines.push_back({CostLine(potentials.run.last.cost.c)});
     AddHeading(lines, "Сдвиги по циклам пересчёта (метод программы)");
     lines.push_back({"Метод программы останавливается на стоимости " + IntToStr(report.record.FinalCost) + " " + Unit +
                      " (сдвигов: " + IntToStr(int64_t(report.record.Shifts.size())) + ")."});
@@ -142,6 +144,7 @@ std::string KeyJson(const std::vector<Variant>& variants)
 {
     return JsonArray(variants, [](size_t k, const Variant& variant) {
         return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonReport(*variant.report), 3) +
-               ",\n   \"northwest_check\": " + Indented(JsonPotentialsCheck(variant.potentials), 3) + "}";
+               ",\n   \"northwest_check\": " +
+               Indented(JsonPotentialsCheck(variant.report->balanced, variant.potentials), 3) + "}";
     });
 }

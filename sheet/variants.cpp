@@ -178,13 +178,15 @@ Variant SolveVariant(const SeedProblem& problem)
 {
     Variant variant;
     variant.report = SolveBySeedMethod(FromSeed(problem)).report;
-    variant.potentials = *SolveByPotentials(problem, variant.report->record.NorthWestPlan);
+    const Problem& balanced = variant.report->balanced;
+    const Plan northwest = FromSeedPlan(variant.report->record.NorthWestPlan);
+    variant.potentials = ReportPotentials(balanced, *SolveByPotentials(balanced, northwest), false);
     return variant;
 }
 
 bool Meets(const Variant& variant, const Filter& filter)
 {
-    const size_t steps = variant.potentials.Steps.size();
+    const size_t steps = variant.potentials.run.pivots.size();
     switch (filter.kind) {
     case Filter::Kind::DegenerateStart:
         return OccupiedCells(variant.report->record.NorthWestPlan) < 6;
@@ -195,9 +197,9 @@ bool Meets(const Variant& variant, const Filter& filter)
     case Filter::Kind::MethodNotOptimal:
         return !variant.report->verdict.optimal;
     case Filter::Kind::UniqueOptimum:
-        return variant.potentials.Unique;
+        return variant.potentials.run.unique;
     case Filter::Kind::SeveralOptima:
-        return !variant.potentials.Unique;
+        return !variant.potentials.run.unique;
     case Filter::Kind::MinSteps:
         return steps >= size_t(filter.steps);
     case Filter::Kind::MaxSteps:

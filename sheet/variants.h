@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculation_report.h"
-#include "potentials.h"
+#include "general_potentials.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +69,7 @@ std::string RangeError(const SheetSettings& settings);
 
 struct Variant {
     std::shared_ptr<const CalculationReport> report;  // Calculate's, with the verdict
-    PotentialsSolution potentials;                    // from the northwest plan
+    PotentialsReport potentials;                      // from the northwest plan
 };
 
 // The problem solved by the window's method, as Calculate solves it, and

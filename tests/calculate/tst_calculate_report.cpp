@@ -115,8 +115,8 @@ private slots:
 
         // The method of potentials starts from the plan that the boxes show
         // and reaches the verdict's optimum.
-        QVERIFY(report.potentials.Start == report.record.FinalPlan);
-        QCOMPARE(report.potentials.Last().Cost, optimum);
+        QVERIFY(ToSeedPlan(report.potentials.run.start) == report.record.FinalPlan);
+        QCOMPARE(report.potentials.run.last.cost.c, optimum);
 
         // The same solve entered on the numbers, without the boxes.
         const SeedSolve direct = SolveBySeedMethod(FromSeed(ProblemFromNumbers(numbers)));
@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(direct.report->total, report.total);
         QCOMPARE(direct.report->verdict.optimal, verdict.optimal);
         QCOMPARE(direct.report->verdict.optimalCost, optimum);
-        QCOMPARE(direct.report->potentials.Steps.size(), report.potentials.Steps.size());
-        QCOMPARE(direct.report->potentials.Last().Plan, report.potentials.Last().Plan);
+        QCOMPARE(direct.report->potentials.run.pivots.size(), report.potentials.run.pivots.size());
+        QVERIFY(direct.report->potentials.run.last.plan == report.potentials.run.last.plan);
     }
 
     // What the seed's method cannot take, refused in Calculate's order of the
