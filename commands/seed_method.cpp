@@ -38,13 +38,15 @@ std::optional<SeedRefusal> RecordRefusal(const Problem& problem)
             if (!FitsSeedCell(problem.cost({i, j}).c))
                 return Refused(SeedRefusal::About::Cost, {i, j}, OutOfRangeMessage);
         }
-    return AmountRefusal(problem, [](int64_t amount) { return !FitsSeedCell(amount); }, OutOfRangeMessage);
+    return AmountRefusal(
+        problem, [](int64_t amount) { return !FitsSeedCell(amount); }, OutOfRangeMessage);
 }
 
 std::optional<SeedRefusal> MethodRefusal(const Problem& problem)
 {
     if (auto refused = RecordRefusal(problem)) return refused;
-    if (auto refused = AmountRefusal(problem, [](int64_t amount) { return amount < 0; }, NegativeAmountMessage))
+    if (auto refused = AmountRefusal(
+            problem, [](int64_t amount) { return amount < 0; }, NegativeAmountMessage))
         return refused;
     if (!problem.IsBalanced()) return Refused(SeedRefusal::About::Problem, {}, UnbalancedMessage);
     return std::nullopt;
