@@ -67,14 +67,19 @@ int main(int argc, char** argv)
     LoadCarriedFonts();
     std::printf("startup_ms: %.1f\n", Milliseconds(start));
 
-    std::vector<std::optional<Filter>> filters{std::nullopt};
+    // Each filter on 3 × 4, then sheets of any size.
+    std::vector<std::pair<std::string, SheetSettings>> sheets{{"no filter", {}}};
     for (const char* name : {"degenerate-start", "regular-start", "method-optimal", "method-not-optimal",
                              "unique-optimum", "several-optima", "min-steps=3", "max-steps=1"})
-        filters.push_back(ParseFilter(name));
-    for (const std::optional<Filter>& filter : filters) {
-        SheetSettings settings;
+        sheets.push_back({name, {}});
+    for (auto& [name, settings] : sheets)
+        if (const std::optional<Filter> filter = ParseFilter(name)) settings.filters = {*filter};
+    sheets.push_back({"4x5 vogel unbalanced closed=1", {}});
+    sheets.back().second.general = GeneralShape{4, 5, StartMethod::Vogel, true, 1};
+    sheets.push_back({"6x8 least-cost", {}});
+    sheets.back().second.general = GeneralShape{6, 8, StartMethod::LeastCost, false, 0};
+    for (auto& [name, settings] : sheets) {
         settings.count = 30;
-        if (filter) settings.filters = {*filter};
         std::vector<double> variants, pdf, total;
         for (int k = 0; k < runs; ++k) {
             const Times times = Time(settings);
@@ -82,8 +87,8 @@ int main(int argc, char** argv)
             pdf.push_back(times.pdf);
             total.push_back(times.variants + times.pdf);
         }
-        std::printf("%s: variants_ms %.1f, pdf_ms %.1f, total_ms %.1f\n",
-                    filter ? FilterName(*filter).c_str() : "no filter", Median(variants), Median(pdf), Median(total));
+        std::printf("%s: variants_ms %.1f, pdf_ms %.1f, total_ms %.1f\n", name.c_str(), Median(variants), Median(pdf),
+                    Median(total));
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "calculate.h"
 #include "core/limits.h"
+#include "core/size_text.h"
 #include "solver.h"
+#include "whole_files.h"
 
 #include <charconv>
 #include <set>
@@ -55,31 +57,13 @@ std::optional<std::string> TakeProblem(const std::string* value, Invocation& inv
     return "после --problem нужен файл задачи или - (стандартный ввод)";
 }
 
-// "MxN", each from 1 to the largest size.
-std::optional<std::pair<int, int>> ReadSize(const std::string& text)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    const auto part = [&text](size_t from, size_t to) -> std::optional<int> {
-        int k = 0;
-        const char* end = text.data() + to;
-        const auto [stop, error] = std::from_chars(text.data() + from, end, k);
-        if (from == to || text[from] == '-' || error != std::errc() || stop != end) return std::nullopt;
-        if (k < limits::MinSize || k > limits::MaxSize) return std::nullopt;
-        return k;
-    };
-    const auto rows = part(0, x), columns = part(x + 1, text.size());
-    if (!rows || !columns) return std::nullopt;
-    return std::pair{*rows, *columns};
-}
-
 std::optional<std::string> TakeSize(const std::string* value, Invocation& invocation)
 {
     if (value) invocation.size = ReadSize(*value);
     if (invocation.size) return std::nullopt;
     return "после --size нужен размер MxN, например 2x3: поставщиков M и потребителей N от " +
            std::to_string(limits::MinSize) + " до " + std::to_string(limits::MaxSize) +
-           (value ? ", а дано «" + *value + "»" : "");
+           (value ? ", а дано «" + ShownName(*value) + "»" : "");
 }
 
 std::optional<std::string> TakeStart(const std::string* value, Invocation& invocation)
@@ -87,7 +71,7 @@ std::optional<std::string> TakeStart(const std::string* value, Invocation& invoc
     if (value) invocation.start = StartMethodNamed(*value);
     if (invocation.start) return std::nullopt;
     return "после --start нужен начальный план: northwest, least-cost или vogel" +
-           (value ? ", а дано «" + *value + "»" : std::string());
+           (value ? ", а дано «" + ShownName(*value) + "»" : std::string());
 }
 
 const Option Options[] = {
@@ -339,7 +323,7 @@ std::optional<Invocation> ParseCommandLine(const std::vector<std::string>& argum
         if (!IsOption(argument)) {
             invocation.numbers.push_back(argument);
         } else if (const Option* option = FindOption(argument); !option) {
-            refused = "неизвестный ключ " + argument;
+            refused = "неизвестный ключ " + ShownName(argument);
         } else if (!given.insert(option).second) {
             refused = "ключ " + argument + " указан дважды";
         } else {

@@ -3,6 +3,7 @@
 #include "conversions.h"
 #include "seed_method.h"
 #include "text_boxes.h"
+#include "whole_files.h"
 
 #include <cstdint>
 
@@ -75,7 +76,7 @@ std::string NumberText(const Problem& problem, const SeedRefusal& refused)
 std::string Refusal(TextBoxes& boxes)
 {
     const int box = boxes.RefusedBox();
-    const std::string about = box ? ArgumentName(box) + " «" + boxes.Box(box) + "»"
+    const std::string about = box ? ArgumentName(box) + " «" + ShownName(boxes.Box(box)) + "»"
                                   : Totals(Sum(boxes, StockBox(1), StockBox(3)), Sum(boxes, NeedBox(1), NeedBox(4)));
     return about + ": " + *boxes.Message();
 }

@@ -1,6 +1,7 @@
 #include "sized_input.h"
 
 #include "core/limits.h"
+#include "whole_files.h"
 
 #include <charconv>
 
@@ -59,7 +60,7 @@ private:
 
     bool Refuse(const std::string& name, const std::string& text, const std::string& rule)
     {
-        error_ = {false, name + " = «" + text + "»: " + rule};
+        error_ = {false, name + " = «" + ShownName(text) + "»: " + rule};
         return false;
     }
 

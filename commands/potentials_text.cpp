@@ -1,6 +1,7 @@
 #include "potentials_text.h"
 
 #include "conversions.h"
+#include "general_pictures.h"
 #include "report_text.h"
 #include "seed_method.h"
 #include "table_pictures.h"
@@ -81,7 +82,7 @@ void AddEstimates(Lines& lines, const TableLayout& layout, const Problem& proble
     AddTable(lines, layout, margins, [&](int i, int j) {
         return table.IsBasic({i, j}) ? std::string(BasicMark) : IntToStr(Estimate(problem, table, {i, j}));
     });
-    AttachPicture(lines, next ? StepPicture(problem, table, *next) : PotentialsPicture(problem, table));
+    AttachPicture(lines, BasicTablePicture(problem, std::nullopt, table, next));
 }
 
 // The minus cells that a shift empties, the one it names first.
@@ -200,7 +201,7 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
         AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " +
                                 Money(last.cost.c) + " стоит, например, такой план:");
         AddTable(lines, layout, margins, ToSeedPlan(*report.other).Amount, true);
-        AttachPicture(lines, OtherOptimumPicture(problem, *report.other));
+        AttachPicture(lines, OtherOptimumPicture(ToSeed(problem), *report.other));
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {

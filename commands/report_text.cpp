@@ -204,6 +204,11 @@ ReportText::ReportText(const PlanCheck& check)
     width_ = LongestLine(head_);
 }
 
+ReportText::ReportText(std::vector<ReportLine> lines) : head_(std::move(lines))
+{
+    width_ = LongestLine(head_);
+}
+
 size_t ReportText::ShiftCount() const
 {
     return report_ ? report_->record.Shifts.size() : 0;

@@ -44,6 +44,8 @@ class ReportText {
 public:
     explicit ReportText(std::shared_ptr<const CalculationReport> report);
     explicit ReportText(const PlanCheck& check);
+    // Lines made elsewhere, such as the solve of a problem of any size.
+    explicit ReportText(std::vector<ReportLine> lines);
 
     size_t LineCount() const;
     std::string Line(size_t index) const;

@@ -1,5 +1,6 @@
 #include "solve_text.h"
 
+#include "general_pictures.h"
 #include "grid_table.h"
 #include "solve.h"
 
@@ -117,8 +118,10 @@ private:
 // Writes the tables of one balanced problem.
 class Writer {
 public:
-    Writer(Lines& lines, const GridLayout& layout, const Problem& balanced)
-        : lines_(lines), layout_(layout), balanced_(balanced)
+    // `dummy` names the fictitious line of a balanced problem, which the
+    // pictures shade.
+    Writer(Lines& lines, const GridLayout& layout, const Problem& balanced, const std::optional<Dummy>& dummy = {})
+        : lines_(lines), layout_(layout), balanced_(balanced), dummy_(dummy)
     {
         // The corner holds the common total; a problem as given may have none.
         margins_ = {StocksHeading, {}, NeedsHeading, {}, balanced.IsBalanced() ? Number(balanced.TotalStock()) : ""};
@@ -134,12 +137,15 @@ public:
     void Costs()
     {
         Table([this](Cell cell) { return balanced_.cost(cell).Text(); });
+        Draw([this] { return ProblemPicture(balanced_, dummy_); });
     }
 
-    // An empty cell shows a dash.
-    void PlanTable(const Plan& plan)
+    // An empty cell shows a dash. A plan checked is drawn with the closed
+    // path through its occupied cells that its first shift takes.
+    void PlanTable(const Plan& plan, const std::vector<OccupiedShift>& shifts = {})
     {
         Table([&plan](Cell cell) { return plan(cell) == 0 ? std::string(EmptyCell) : Number(plan(cell)); });
+        Draw([&] { return CheckedPlanPicture(balanced_, dummy_, plan, shifts); });
     }
 
     // A zero cell shows its 0, a free cell a dash.
@@ -152,8 +158,9 @@ public:
     }
 
     // The potentials at the margins, u on the right and v at the bottom, and
-    // the estimate of every free cell.
-    void Estimates(const BasicTable& table)
+    // the estimate of every free cell; the picture with the cycle of the
+    // `next` step, if one is taken from the table.
+    void Estimates(const BasicTable& table, const Pivot* next)
     {
         lines_.push_back({std::string("Потенциалы и оценки свободных клеток (") + BasicMark + " — базисная клетка):"});
         GridMargins margins{"u", {}, "v", {}, ""};
@@ -163,15 +170,24 @@ public:
         AddGrid(lines_, layout_, balanced_.rows(), balanced_.columns(), margins, [&](Cell cell) {
             return basic(cell.row, cell.column) ? std::string(BasicMark) : table.Delta(balanced_, cell).Text();
         });
+        Draw([&] { return BasicTablePicture(balanced_, dummy_, table, next); });
     }
 
     Lines& lines() { return lines_; }
     const Problem& balanced() const { return balanced_; }
 
 private:
+    // The picture under the table just written, for a table small enough.
+    template <typename Picture>
+    void Draw(Picture picture)
+    {
+        if (Drawn(balanced_)) AttachPicture(lines_, picture());
+    }
+
     Lines& lines_;
     const GridLayout& layout_;
     const Problem& balanced_;
+    std::optional<Dummy> dummy_;
     GridMargins margins_;
 };
 
@@ -296,7 +312,7 @@ void AddStart(Writer& out, const StartingPlan& start)
     lines.push_back({CostLine(start.plan.Cost(out.balanced()))});
 }
 
-void AddFirstTable(Writer& out, const BasicTable& table)
+void AddFirstTable(Writer& out, const BasicTable& table, const Pivot* next)
 {
     Lines& lines = out.lines();
     const std::vector<Cell> zero = table.ZeroCells();
@@ -311,7 +327,7 @@ void AddFirstTable(Writer& out, const BasicTable& table)
     std::vector<std::string> cells;
     for (const Cell cell : table.basis) cells.push_back(cell.Name() + (table.IsZero(cell) ? "~(0)" : ""));
     AddParagraph(lines, "Базисные клетки: " + ListText(cells) + (zero.empty() ? "." : "; (0) — нулевая поставка."));
-    out.Estimates(table);
+    out.Estimates(table, next);
 }
 
 void AddShifts(Lines& lines, const std::vector<OccupiedShift>& shifts)
@@ -327,7 +343,10 @@ void AddShifts(Lines& lines, const std::vector<OccupiedShift>& shifts)
     }
 }
 
-void AddStep(Writer& out, const Pivot& pivot, const BasicTable& before, const BasicTable& after, size_t number)
+// A step from `before`; `next` is the step after it, whose cycle the new
+// table's picture shows.
+void AddStep(Writer& out, const Pivot& pivot, const BasicTable& before, const BasicTable& after, size_t number,
+             const Pivot* next)
 {
     Lines& lines = out.lines();
     const std::string entering = pivot.Entering().Name(), leaving = pivot.leaving.Name();
@@ -355,7 +374,7 @@ void AddStep(Writer& out, const Pivot& pivot, const BasicTable& before, const Ba
     else
         lines.push_back({std::string(CostText) + " = " + before.cost.Text() + " - " + Factor(-pivot.delta) + "·" +
                          Number(pivot.theta) + " = " + after.cost.Text() + " " + Unit});
-    out.Estimates(after);
+    out.Estimates(after, next);
 }
 
 void AddUniqueness(Writer& out, const PotentialsReport& potentials)
@@ -400,11 +419,12 @@ void AddPotentials(Writer& out, const PotentialsReport& potentials)
                         "изменится стоимость доставки, если ввести в эту клетку единицу груза по её циклу. План "
                         "оптимален, когда ни одна оценка не отрицательна.");
     if (!run.shifts.empty()) AddShifts(lines, run.shifts);
-    AddFirstTable(out, run.first);
+    const auto next = [&run](size_t k) { return k < run.pivots.size() ? &run.pivots[k] : nullptr; };
+    AddFirstTable(out, run.first, next(0));
     if (!run.pivots.empty()) AddNegative(out, run.first);
     const BasicTable* before = &run.first;
     for (size_t k = 0; k < run.pivots.size(); ++k) {
-        AddStep(out, run.pivots[k], *before, potentials.tables[k], k + 1);
+        AddStep(out, run.pivots[k], *before, potentials.tables[k], k + 1, next(k + 1));
         before = &potentials.tables[k];
     }
     AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, его стоимость " + Money(run.last.cost));
@@ -446,11 +466,18 @@ std::vector<ReportLine> SolveLines(const SolveReport& report)
     Lines lines;
     AddProblem(lines, measure.layout(), report.problem);
     AddBalance(lines, report);
-    Writer out(lines, measure.layout(), balanced);
+    Writer out(lines, measure.layout(), balanced, report.balanced.dummy);
     if (report.balanced.dummy) out.Costs();
     AddStart(out, report.start);
     AddPotentials(out, report.potentials);
     AddOptimum(out, report.potentials, report.optimum);
+    return lines;
+}
+
+std::vector<ReportLine> ProblemLines(const Problem& problem)
+{
+    Lines lines;
+    AddProblem(lines, Measure(problem).layout(), problem);
     return lines;
 }
 
@@ -488,7 +515,7 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
     if (check.potentials) measure.Fit(balanced, *check.potentials);
     Lines lines;
     AddProblem(lines, measure.layout(), check.problem);
-    Writer out(lines, measure.layout(), balanced);
+    Writer out(lines, measure.layout(), balanced, check.balanced.dummy);
     if (check.balanced.dummy) {
         const Dummy& dummy = *check.balanced.dummy;
         AddParagraph(lines, "Задача открытая: вводится " + DummyText(dummy) + "; план проверяется вместе с его " +
@@ -496,7 +523,7 @@ std::vector<ReportLine> CheckLines(const PlanCheckReport& check)
         out.Costs();
     }
     AddHeading(lines, "Проверка плана");
-    out.PlanTable(check.plan);
+    out.PlanTable(check.plan, check.potentials ? check.potentials->run.shifts : std::vector<OccupiedShift>{});
     lines.push_back({CostLine(check.cost)});
     if (!check.feasible) {
         AddParagraph(lines, "План недопустимый: суммы поставок по строкам и столбцам должны равняться запасам и "

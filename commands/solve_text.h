@@ -4,6 +4,7 @@
 
 #include <vector>
 
+struct Problem;
 struct SolveReport;
 struct PlanCheckReport;
 
@@ -15,6 +16,10 @@ struct PlanCheckReport;
 // that no plan avoids the closed routes. Tables show the dummy line last and
 // line up in a fixed-pitch font.
 std::vector<ReportLine> SolveLines(const SolveReport& report);
+
+// The problem alone under its heading, as the report begins, drawn: for a
+// worksheet.
+std::vector<ReportLine> ProblemLines(const Problem& problem);
 
 // The check of a student's plan: its sums and cost, whether it is feasible,
 // and the method of potentials from it.

@@ -1,5 +1,6 @@
 #include "table_pictures.h"
 
+#include "general_pictures.h"
 #include "plan_check.h"
 #include "seed_method.h"
 
@@ -22,15 +23,6 @@ TablePicture CostPicture(const SeedProblem& problem)
     TablePicture picture(Rows, Columns);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(problem.Cost[i][j]);
-    return picture;
-}
-
-// The 3 × 4 problem's costs; it has no closed route.
-TablePicture CostPicture(const Problem& problem)
-{
-    TablePicture picture(Rows, Columns);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(problem.cost({i, j}).c);
     return picture;
 }
 
@@ -77,43 +69,10 @@ TablePicture PlanPicture(const SeedProblem& problem, const int16_t (&amount)[4][
     return picture;
 }
 
-void AddCycle(TablePicture& picture, const Cycle& cycle)
-{
-    for (const SignedCell& on : cycle.cells) picture.cycle.push_back({on.cell.row, on.cell.column, on.sign});
-}
-
-TablePicture PotentialsPicture(const Problem& problem, const BasicTable& table)
-{
-    TablePicture picture = CostPicture(problem);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) {
-            PictureCell& cell = picture.At(i, j);
-            if (table.IsBasic({i, j})) {
-                cell.amount = Shown(table.plan({i, j}));
-                continue;
-            }
-            const int64_t delta = table.Delta(problem, {i, j}).c;
-            cell.estimate = Shown(delta);
-            cell.negative = delta < 0;
-        }
-    for (const Value& u : table.u) picture.u.push_back(Shown(u.c));
-    for (const Value& v : table.v) picture.v.push_back(Shown(v.c));
-    return picture;
-}
-
-TablePicture OtherOptimumPicture(const Problem& problem, const Plan& other)
+TablePicture OtherOptimumPicture(const SeedProblem& problem, const Plan& other)
 {
     TablePicture picture = CostPicture(problem);
     AddAmounts(picture, ToSeedPlan(other).Amount);
-    return picture;
-}
-
-TablePicture StepPicture(const Problem& problem, const BasicTable& before, const Pivot& step)
-{
-    TablePicture picture = PotentialsPicture(problem, before);
-    picture.enteringRow = step.Entering().row;
-    picture.enteringColumn = step.Entering().column;
-    AddCycle(picture, step.cycle);
     return picture;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/limits.h"
 #include "problem_file.h"
+#include "solve_json.h"
+#include "whole_files.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -211,4 +213,35 @@ bool HasSeedShape(const QByteArray& bytes)
     for (const QJsonValue& row : rows)
         if (row.toArray().size() != 4) return false;
     return true;
+}
+
+namespace {
+
+QByteArray PlanRows(const Plan& plan)
+{
+    QByteArray rows = "[";
+    for (int i = 1; i <= plan.amounts.rows(); ++i) {
+        rows += i > 1 ? ", [" : "[";
+        for (int j = 1; j <= plan.amounts.columns(); ++j)
+            rows += (j > 1 ? ", " : "") + QByteArray::number(qint64(plan.amounts(i, j)));
+        rows += ']';
+    }
+    return rows + ']';
+}
+
+}  // namespace
+
+QByteArray SizedProblemFileText(const SizedProblemFile& file)
+{
+    QByteArray text = "{\n  \"problem\": " + QByteArray::fromStdString(JsonProblem(file.problem));
+    if (file.plan) text += ",\n  \"plan\": " + PlanRows(*file.plan);
+    return text + "\n}\n";
+}
+
+bool SaveSizedProblemFile(const std::string& path, const SizedProblemFile& file, std::string& error)
+{
+    const QByteArray text = SizedProblemFileText(file);
+    const auto failure = WriteWholeFiles({{path, {text.constData(), size_t(text.size())}}});
+    if (failure) error = failure->reason;
+    return !failure;
 }

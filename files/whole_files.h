@@ -30,9 +30,9 @@ struct WriteFailure {
 // is a symbolic link writes the file it points to.
 std::optional<WriteFailure> WriteWholeFiles(const std::vector<FileContents>& files);
 
-// A file's name for a message: UTF-8 as it is, but a control character, a
-// backslash or a byte that is no UTF-8 as \xNN, so that nothing reaches a
-// terminal raw.
+// A file's name or a command-line argument for a message: UTF-8 as it is,
+// but a control character, a backslash or a byte that is no UTF-8 as \xNN,
+// so that nothing reaches a terminal raw.
 std::string ShownName(std::string_view name);
 
 // Flushes and closes standard output, whose full disk or closed descriptor

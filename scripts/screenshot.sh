@@ -119,7 +119,7 @@ problem 91 30 48 10 90 58 22 65 41 39 45 1 1387 6305 8421 6974 5632 1985 1522
 calculate
 shoot long-example.png
 shoot_beside report.png F2 "Ход решения" select_last_lines
-xdotool key Escape
+xdotool key Escape Escape  # the menu, then the window
 shoot_beside help.png F1 "Справка"
 stop
 

@@ -1,5 +1,8 @@
 #include "sheet_command_line.h"
 
+#include "core/size_text.h"
+#include "whole_files.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -95,6 +98,21 @@ private:
                 if (steps) settings.filters.push_back({Filter::Kind::Steps, *steps});
                 return steps.has_value();
             });
+        else if (option == "--size")
+            Take(option, "нужен размер MxN, M и N от 1 до " + std::to_string(limits::MaxSize),
+                 [&](const std::string& v) {
+                     const auto size = ReadSize(v);
+                     if (size) std::tie(Shape().rows, Shape().columns) = *size;
+                     return size.has_value();
+                 });
+        else if (option == "--start")
+            Take(option, "нужен начальный план northwest, least-cost или vogel",
+                 [&](const std::string& v) { return Store(StartMethodNamed(v), Shape().start); });
+        else if (option == "--closed")
+            Take(option, "нужно число закрытых маршрутов",
+                 [&](const std::string& v) { return Store(ReadNumber<int>(v, 0, INT16_MAX), Shape().closed); });
+        else if (option == "--unbalanced")
+            TakeFlag(option, Shape().unbalanced);
         else if (option == "--format")
             Take(option, "нужен формат text, html, pdf или json",
                  [&](const std::string& v) { return Store(ReadFormat(v), invocation_.format); });
@@ -104,9 +122,9 @@ private:
                 return !v.empty();
             });
         else if (option.starts_with("-"))
-            error_ = "неизвестный ключ " + option;
+            error_ = "неизвестный ключ " + ShownName(option);
         else
-            error_ = "лишний аргумент " + option;
+            error_ = "лишний аргумент " + ShownName(option);
     }
 
     // The option's value, read by `read`, which returns false for a bad one;
@@ -118,9 +136,23 @@ private:
             error_ = option + " дан дважды";
         } else if (next_ + 1 == arguments_.size() || !read(arguments_[next_ + 1])) {
             error_ = "после " + option + " " + wanted;
-            if (next_ + 1 < arguments_.size()) error_ += ", а не «" + arguments_[next_ + 1] + "»";
+            if (next_ + 1 < arguments_.size()) error_ += ", а не «" + ShownName(arguments_[next_ + 1]) + "»";
         }
         ++next_;
+    }
+
+    void TakeFlag(const std::string& option, bool& flag)
+    {
+        if (!given_.insert(option).second) error_ = option + " дан дважды";
+        flag = true;
+    }
+
+    // Any option of the shape makes the sheet one of any size.
+    GeneralShape& Shape()
+    {
+        SheetSettings& settings = invocation_.settings;
+        if (!settings.general) settings.general.emplace();
+        return *settings.general;
     }
 
     template <typename Value>
@@ -174,7 +206,8 @@ std::string SheetUsageLine(const std::string& error)
 {
     return "transport-sheet: " + error +
            "; использование: transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B] [--step K] "
-           "[--filter F]... [--steps K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
+           "[--filter F]... [--steps K] [--size MxN] [--start northwest|least-cost|vogel] [--unbalanced] "
+           "[--closed K] [--format text|html|pdf|json] [--output PREFIX] | transport-sheet --help";
 }
 
 std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
@@ -187,6 +220,12 @@ std::vector<std::string> SheetCommand(const SheetInvocation& invocation)
                                      "--amounts " + RangeText(settings.amounts),
                                      "--step " + std::to_string(settings.step)};
     for (const Filter& filter : settings.filters) command.push_back("--filter " + FilterName(filter));
+    if (const auto& shape = settings.general) {
+        command.push_back("--size " + std::to_string(shape->rows) + "x" + std::to_string(shape->columns));
+        command.push_back("--start " + std::string(StartMethodName(shape->start)));
+        if (shape->unbalanced) command.push_back("--unbalanced");
+        if (shape->closed > 0) command.push_back("--closed " + std::to_string(shape->closed));
+    }
     command.push_back("--format " + std::string(FormatName(invocation.format)));
     command.push_back("--output " + ShellWord(invocation.prefix));
     return command;
@@ -197,19 +236,23 @@ const char* Extension(Format format)
     return format == Format::Text ? "txt" : FormatName(format);
 }
 
-const char SheetHelpText[] = R"(transport-sheet пишет варианты транспортной задачи 3 × 4 для класса и ответы
-к ним. PREFIX-sheet.EXT — условия, «Вариант 1» … «Вариант N», каждое на своей
-странице, под ним начальное число генератора (--seed), по которому с теми же
-остальными параметрами можно снова сделать потерянные ответы. PREFIX-key.EXT —
-под командой, которая пишет те же файлы (её можно вставить в оболочку), для
-каждого варианта план северо-западного угла и его стоимость, решение методом
-потенциалов по шагам, оптимальный план и его стоимость, единствен ли он (если
-нет — другой оптимальный план) и стоимость, на которой останавливается метод
-программы, с выводом. Те же аргументы дают те же файлы.
+const char SheetHelpText[] = R"(transport-sheet пишет варианты транспортной задачи для класса и ответы к ним:
+3 × 4, как в окне программы, или любого размера (--size). PREFIX-sheet.EXT —
+условия, «Вариант 1» … «Вариант N», каждое на своей странице, под ним начальное
+число генератора (--seed), по которому с теми же остальными параметрами можно
+снова сделать потерянные ответы. PREFIX-key.EXT — под командой, которая пишет те
+же файлы (её можно вставить в оболочку), для каждого варианта начальный план
+и его стоимость, решение методом потенциалов по шагам с таблицами, оптимальный
+план и его стоимость, единствен ли он (если нет — другой оптимальный план),
+а для задачи 3 × 4 без --size, --start, --unbalanced и --closed ещё
+и стоимость, на которой останавливается метод программы, с выводом. Те же
+аргументы дают те же файлы.
 
 Вызов:
   transport-sheet [--seed S] [--count N] [--costs A..B] [--amounts A..B]
                   [--step K] [--filter F]... [--steps K]
+                  [--size MxN] [--start northwest|least-cost|vogel]
+                  [--unbalanced] [--closed K]
                   [--format text|html|pdf|json] [--output PREFIX]
   transport-sheet --help | --version
 
@@ -223,6 +266,15 @@ const char SheetHelpText[] = R"(transport-sheet пишет варианты тр
   --steps K       у каждого варианта ровно K шагов метода потенциалов от плана
                   северо-западного угла, от 0 до 32767 (то же, что
                   --filter steps=K)
+  --size MxN      M поставщиков и N потребителей, от 1 до 100 (3x4)
+  --start X       начальный план: northwest (северо-западного угла),
+                  least-cost (минимального элемента) или vogel (Фогеля)
+                  (northwest)
+  --unbalanced    суммы запасов и потребностей у каждого варианта разные:
+                  в 1-м, 3-м, … запасов больше, во 2-м, 4-м, … потребностей;
+                  в ответах — фиктивный потребитель или поставщик
+  --closed K      K закрытых маршрутов (стоимость M) в каждом варианте, от 0
+                  до M·N − 1 (0); у каждого варианта есть план без них
   --format X      text (UTF-8), html (одна страница), pdf (A4) или json (pdf)
   --output PREFIX начало имён файлов, может содержать папку (variants);
                   недостающие папки создаются, папка с «/» на конце или уже
@@ -231,15 +283,17 @@ const char SheetHelpText[] = R"(transport-sheet пишет варианты тр
   --version       версия программы
 
 Фильтры:
-  degenerate-start    план северо-западного угла вырожденный (занято меньше 6
-                      клеток)
-  regular-start       план северо-западного угла занимает 6 клеток
-  method-optimal      метод программы доходит до наименьшей стоимости
-  method-not-optimal  метод программы останавливается выше неё
+  degenerate-start    начальный план вырожденный: занято меньше m + n − 1 клеток
+                      (m × n — размер с фиктивной строкой или столбцом; 6 для
+                      плана северо-западного угла задачи 3 × 4)
+  regular-start       начальный план занимает m + n − 1 клеток
+  method-optimal      метод программы доходит до наименьшей стоимости (только
+                      3 × 4 без --size, --start, --unbalanced и --closed)
+  method-not-optimal  метод программы останавливается выше неё (там же)
   unique-optimum      оптимальный план единственный
   several-optima      оптимальных планов несколько
-  min-steps=K         метод потенциалов от плана северо-западного угла делает
-                      не меньше K шагов
+  min-steps=K         метод потенциалов от начального плана делает не меньше K
+                      шагов
   max-steps=K         не больше K шагов
   steps=K             ровно K шагов
 
@@ -248,22 +302,29 @@ const char SheetHelpText[] = R"(transport-sheet пишет варианты тр
 с наименьшей оценкой (из равных — первая по строкам), а если по её циклу ничего
 не сдвинулось бы — по правилу Бленда первая по строкам клетка с отрицательной
 оценкой. Шаг, который ничего не сдвигает (θ = 0), тоже считается. Шаги идут
-от плана северо-западного угла (он опорный) до первой таблицы без
-отрицательных оценок: 0, если этот план уже оптимален.
+от начального плана (он опорный) до первой таблицы без отрицательных оценок:
+0, если этот план уже оптимален.
 
 Стоимости выбираются равномерно из A..B. Запасы и потребности — из чисел,
 кратных шагу, в A..B: каждое равномерно среди тех, при которых суммы запасов
 и потребностей ещё могут совпасть; последняя потребность — остаток. Диапазон,
-в котором нет чисел, кратных шагу, или в котором суммы трёх запасов и четырёх
-потребностей не могут совпасть, — ошибка вызова. Все варианты разные. Если
+в котором нет чисел, кратных шагу, или в котором суммы M запасов и N
+потребностей не могут совпасть, — ошибка вызова. С --unbalanced сначала
+выбираются потребности, потом запасы с большей суммой (или наоборот), каждое
+равномерно среди возможных; с --closed K после стоимостей — K разных клеток
+для M, каждая равномерно из ещё открытых, и задача выбирается заново, пока
+её нельзя решить без закрытых маршрутов. Все варианты разные. Если
 10000 задач подряд не дали нового варианта, прошедшего фильтры, программа
 называет фильтр, который ни одна из них не прошла, и число найденных вариантов
 и завершается с кодом 2.
 
 JSON: массив {"variant": k, "problem": {"costs": …, "stocks": …, "needs": …}};
-в ответах у каждого варианта ещё "solution" — отчёт transport-solve --json,
-и "northwest_check" — метод потенциалов от плана северо-западного угла, как
-в текстовых ответах (поля "potentials_check" этого отчёта).
+стоимость закрытого маршрута — {"M": 1, "c": 0}; в ответах у каждого варианта
+ещё "solution" — отчёт transport-solve --json, и для задачи 3 × 4 без --size,
+--start, --unbalanced и --closed "northwest_check" — метод потенциалов от плана
+северо-западного угла, как в текстовых ответах (поля "potentials_check" этого
+отчёта); для остальных "solution" — отчёт transport-solve --json --start X
+--size MxN, с методом потенциалов от начального плана.
 
 Файлы пишутся оба или ни одного: при ошибке прежние остаются как были.
 

@@ -5,6 +5,8 @@
 #include "potentials_text.h"
 #include "report_layout.h"
 #include "seed_method.h"
+#include "solve_json.h"
+#include "solve_text.h"
 #include "table_pictures.h"
 
 using namespace layout;
@@ -48,8 +50,19 @@ void AddProblem(Lines& lines, const TableLayout& layout, const CalculationReport
     AddTable(lines, layout, ProblemMargins(report.problem, report.total), report.problem.Cost, false);
 }
 
+// The problem under its heading, for the student.
+Lines ProblemPart(const Variant& variant)
+{
+    if (variant.solve) return ProblemLines(variant.solve->problem);
+    const CalculationReport& report = *variant.report;
+    Lines lines;
+    AddProblem(lines, ProblemLayout(report.problem, report.total), report);
+    return lines;
+}
+
 Lines KeyLines(const Variant& variant)
 {
+    if (variant.solve) return SolveLines(*variant.solve);
     const CalculationReport& report = *variant.report;
     const PotentialsReport& potentials = variant.potentials;
     const PlanTable optimal = ToSeedPlan(potentials.run.last.plan);
@@ -100,12 +113,22 @@ std::string JsonArray(const std::vector<Variant>& variants, Object object)
 
 std::string VariantJson(size_t index, const Variant& variant)
 {
-    return "{\"variant\": " + std::to_string(index + 1) + ", \"problem\": " + JsonProblem(variant.report->problem);
+    return "{\"variant\": " + std::to_string(index + 1) + ", \"problem\": " +
+           (variant.solve ? JsonProblem(variant.solve->problem) : JsonProblem(variant.report->problem));
 }
 
 }  // namespace
 
 const char TaskText[] = "От плана северо-западного угла методом потенциалов найдите наименьшую стоимость.";
+
+std::string GeneralTask(StartMethod start)
+{
+    const char* method = start == StartMethod::Vogel       ? "Фогеля"
+                         : start == StartMethod::LeastCost ? "минимального элемента"
+                                                           : "северо-западного угла";
+    return std::string("Постройте начальный план методом ") + method +
+           ", затем методом потенциалов найдите наименьшую стоимость.";
+}
 
 std::string SeedLine(uint32_t seed)
 {
@@ -116,11 +139,12 @@ Document SheetDocument(const std::vector<Variant>& variants, uint32_t seed)
 {
     Document document{"Варианты транспортной задачи", {}, {}};
     for (size_t k = 0; k < variants.size(); ++k) {
-        const CalculationReport& report = *variants[k].report;
-        Lines lines;
-        AddProblem(lines, ProblemLayout(report.problem, report.total), report);
+        Lines lines = ProblemPart(variants[k]);
         lines.push_back({""});
-        lines.push_back({TaskText});
+        if (variants[k].solve)
+            AddParagraph(lines, GeneralTask(variants[k].solve->start.method));
+        else
+            lines.push_back({TaskText});
         lines.push_back({""});
         lines.push_back({SeedLine(seed)});
         document.sections.push_back({VariantTitle(k), std::move(lines)});
@@ -143,6 +167,8 @@ std::string SheetJson(const std::vector<Variant>& variants)
 std::string KeyJson(const std::vector<Variant>& variants)
 {
     return JsonArray(variants, [](size_t k, const Variant& variant) {
+        if (variant.solve)
+            return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonSolve(*variant.solve), 3) + "}";
         return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonReport(*variant.report), 3) +
                ",\n   \"northwest_check\": " +
                Indented(JsonPotentialsCheck(variant.report->balanced, variant.potentials), 3) + "}";

@@ -1,5 +1,8 @@
 #include "variants.h"
 
+#include "draws.h"
+#include "general_variants.h"
+
 #include "random.h"
 #include "seed_method.h"
 
@@ -8,43 +11,9 @@
 #include <charconv>
 #include <set>
 
-namespace {
-
-struct FilterNaming {
-    Filter::Kind kind;
-    const char* name;
-};
-
-constexpr FilterNaming FilterNames[] = {
-    {Filter::Kind::DegenerateStart, "degenerate-start"},
-    {Filter::Kind::RegularStart, "regular-start"},
-    {Filter::Kind::MethodOptimal, "method-optimal"},
-    {Filter::Kind::MethodNotOptimal, "method-not-optimal"},
-    {Filter::Kind::UniqueOptimum, "unique-optimum"},
-    {Filter::Kind::SeveralOptima, "several-optima"},
-    {Filter::Kind::MinSteps, "min-steps"},
-    {Filter::Kind::MaxSteps, "max-steps"},
-    {Filter::Kind::Steps, "steps"},
-};
-
-bool CountsSteps(Filter::Kind kind)
-{
-    return kind == Filter::Kind::MinSteps || kind == Filter::Kind::MaxSteps || kind == Filter::Kind::Steps;
-}
-
-// Stocks and needs in units of the step: the amounts are level * step.
-struct Levels {
-    int64_t low, high;
-};
-
 Levels AmountLevels(const SheetSettings& settings)
 {
     return {(settings.amounts.low + settings.step - 1) / settings.step, settings.amounts.high / settings.step};
-}
-
-std::string Range(const char* option, NumberRange range)
-{
-    return std::string(option) + " " + std::to_string(range.low) + ".." + std::to_string(range.high);
 }
 
 // Uniform on low..high (at most 2^31 values): the generator's 31 bits, drawn
@@ -74,6 +43,35 @@ std::vector<int64_t> DrawParts(int count, Levels levels, int64_t sumLow, int64_t
         sumHigh -= part;
     }
     return parts;
+}
+
+namespace {
+
+struct FilterNaming {
+    Filter::Kind kind;
+    const char* name;
+};
+
+constexpr FilterNaming FilterNames[] = {
+    {Filter::Kind::DegenerateStart, "degenerate-start"},
+    {Filter::Kind::RegularStart, "regular-start"},
+    {Filter::Kind::MethodOptimal, "method-optimal"},
+    {Filter::Kind::MethodNotOptimal, "method-not-optimal"},
+    {Filter::Kind::UniqueOptimum, "unique-optimum"},
+    {Filter::Kind::SeveralOptima, "several-optima"},
+    {Filter::Kind::MinSteps, "min-steps"},
+    {Filter::Kind::MaxSteps, "max-steps"},
+    {Filter::Kind::Steps, "steps"},
+};
+
+bool CountsSteps(Filter::Kind kind)
+{
+    return kind == Filter::Kind::MinSteps || kind == Filter::Kind::MaxSteps || kind == Filter::Kind::Steps;
+}
+
+std::string Range(const char* option, NumberRange range)
+{
+    return std::string(option) + " " + std::to_string(range.low) + ".." + std::to_string(range.high);
 }
 
 SeedProblem DrawProblem(const SheetSettings& settings, Levels levels)
@@ -123,6 +121,19 @@ std::string SearchError(const SheetSettings& settings, const std::vector<int>& p
            "вариантов в этих диапазонах" + (filters.empty() ? "" : " с этими фильтрами") + " найдено: " + count;
 }
 
+VariantFacts SeedFacts(const Variant& variant)
+{
+    return {OccupiedCells(variant.report->record.NorthWestPlan) < 6, variant.report->verdict.optimal,
+            variant.potentials.run.unique, variant.potentials.run.pivots.size()};
+}
+
+std::vector<int64_t> KeyOf(const Variant& variant)
+{
+    if (variant.solve) return GeneralKey(*variant.solve);
+    const auto numbers = NumbersOf(variant.report->problem);
+    return {numbers.begin(), numbers.end()};
+}
+
 }  // namespace
 
 std::string FilterName(const Filter& filter)
@@ -167,6 +178,7 @@ std::string RangeError(const SheetSettings& settings)
     const Levels levels = AmountLevels(settings);
     const std::string amountsAndStep = Range("--amounts", amounts) + " --step " + std::to_string(settings.step);
     if (levels.low > levels.high) return amountsAndStep + ": в диапазоне нет чисел, кратных шагу";
+    if (settings.general) return ShapeError(settings);
     if (4 * levels.low > 3 * levels.high)
         return amountsAndStep + ": 3 запаса дают в сумме не больше " + std::to_string(3 * levels.high * settings.step) +
                ", а 4 потребности не меньше " + std::to_string(4 * levels.low * settings.step) +
@@ -186,26 +198,26 @@ Variant SolveVariant(const SeedProblem& problem)
 
 bool Meets(const Variant& variant, const Filter& filter)
 {
-    const size_t steps = variant.potentials.run.pivots.size();
+    const VariantFacts facts = variant.solve ? GeneralFacts(*variant.solve) : SeedFacts(variant);
     switch (filter.kind) {
     case Filter::Kind::DegenerateStart:
-        return OccupiedCells(variant.report->record.NorthWestPlan) < 6;
+        return facts.degenerateStart;
     case Filter::Kind::RegularStart:
-        return OccupiedCells(variant.report->record.NorthWestPlan) >= 6;
+        return !facts.degenerateStart;
     case Filter::Kind::MethodOptimal:
-        return variant.report->verdict.optimal;
+        return facts.methodOptimal;
     case Filter::Kind::MethodNotOptimal:
-        return !variant.report->verdict.optimal;
+        return !facts.methodOptimal;
     case Filter::Kind::UniqueOptimum:
-        return variant.potentials.run.unique;
+        return facts.unique;
     case Filter::Kind::SeveralOptima:
-        return !variant.potentials.run.unique;
+        return !facts.unique;
     case Filter::Kind::MinSteps:
-        return steps >= size_t(filter.steps);
+        return facts.steps >= size_t(filter.steps);
     case Filter::Kind::MaxSteps:
-        return steps <= size_t(filter.steps);
+        return facts.steps <= size_t(filter.steps);
     case Filter::Kind::Steps:
-        return steps == size_t(filter.steps);
+        return facts.steps == size_t(filter.steps);
     }
     return false;
 }
@@ -218,12 +230,15 @@ std::optional<std::vector<Variant>> MakeVariants(const SheetSettings& settings, 
     SeedRandom(settings.seed);
 
     std::vector<Variant> variants;
-    std::set<std::array<int16_t, ProblemNumbers>> taken;
+    std::set<std::vector<int64_t>> taken;
     // Over the draws since the last variant taken: how many passed each filter, and all of them.
     std::vector<int> passed(settings.filters.size());
     int passedAll = 0, failed = 0;
     while (variants.size() < size_t(settings.count)) {
-        Variant variant = SolveVariant(DrawProblem(settings, levels));
+        std::optional<Variant> drawn = settings.general ? DrawGeneralVariant(settings, variants.size(), error)
+                                                        : SolveVariant(DrawProblem(settings, levels));
+        if (!drawn) return std::nullopt;
+        Variant variant = std::move(*drawn);
         bool passes = true;
         for (size_t k = 0; k < settings.filters.size(); ++k) {
             const bool meets = Meets(variant, settings.filters[k]);
@@ -231,7 +246,7 @@ std::optional<std::vector<Variant>> MakeVariants(const SheetSettings& settings, 
             passes = passes && meets;
         }
         passedAll += passes;
-        if (passes && taken.insert(NumbersOf(variant.report->problem)).second) {
+        if (passes && taken.insert(KeyOf(variant)).second) {
             variants.push_back(std::move(variant));
             std::fill(passed.begin(), passed.end(), 0);
             passedAll = failed = 0;

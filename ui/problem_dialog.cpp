@@ -2,6 +2,11 @@
 
 #include <QFileInfo>
 
+std::string FileErrorText(const QString& path, const char* what, const std::string& reason)
+{
+    return "Файл «" + QFileInfo(path).fileName().toStdString() + "» " + what + ".\n" + reason;
+}
+
 QString ChooseProblemFile(QWidget* parent, QFileDialog::AcceptMode mode, QString& folder)
 {
     const bool save = mode == QFileDialog::AcceptSave;

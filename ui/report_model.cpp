@@ -25,6 +25,13 @@ void ReportModel::SetCheck(const PlanCheck& check)
     endResetModel();
 }
 
+void ReportModel::SetLines(std::vector<ReportLine> lines)
+{
+    beginResetModel();
+    text_.emplace(std::move(lines));
+    endResetModel();
+}
+
 int ReportModel::Width() const
 {
     return text_ ? int(text_->Width()) : QString(NoCalculationText).size();

@@ -23,6 +23,8 @@ public:
     void SetReport(std::shared_ptr<const CalculationReport> report);
     // The check of a plan in place of a calculation's report.
     void SetCheck(const PlanCheck& check);
+    // Lines made elsewhere.
+    void SetLines(std::vector<ReportLine> lines);
     // Characters in the longest line.
     int Width() const;
     // The selected lines in order, each ended by a newline: a line selected

@@ -70,6 +70,15 @@ void ReportWindow::ShowCheck(const PlanCheck& check)
     Restart(before);
 }
 
+void ReportWindow::ShowLines(const QString& title, std::vector<ReportLine> lines)
+{
+    const int before = view_->LineWidth();
+    model_->SetLines(std::move(lines));
+    showsCheck_ = false;
+    setWindowTitle(title);
+    Restart(before);
+}
+
 void ReportWindow::Restart(int widthBefore)
 {
     for (QAction* action : output_) action->setEnabled(model_->Shown() != nullptr);

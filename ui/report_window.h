@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -13,6 +14,7 @@ class ReportModel;
 class ReportView;
 struct CalculationReport;
 struct PlanCheck;
+struct ReportLine;
 
 // The window "Ход решения": the report of the last calculation, a line to a
 // row in the system's fixed-pitch font, so that its tables line up. It opens
@@ -29,6 +31,9 @@ public:
     // next report.
     void ShowCheck(const PlanCheck& check);
     bool ShowsCheck() const { return showsCheck_; }
+    // Shows lines made elsewhere, such as the solve of a problem of any size
+    // or its plan's check, under that title.
+    void ShowLines(const QString& title, std::vector<ReportLine> lines);
     // A line above the report that says why the form no longer shows this
     // calculation; it is no line of the report, and no copy holds it. The
     // next report takes it away.

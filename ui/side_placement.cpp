@@ -137,3 +137,23 @@ QRect SidePlacement(const QRect& screen, const QRect& main, const QRect& table, 
         if (const auto place = Cut(areas, main, whole, least, wholeWidth)) return *place;
     return LeastCover(screen, table, others, whole);
 }
+
+QRect Widened(const QRect& screen, const QRect& main, const QRect& window, int width, const QList<QRect>& others)
+{
+    // The room from `low` to `high` along the window's rows, which always
+    // holds the window itself.
+    int low = std::min(screen.left(), window.left());
+    int high = std::max(screen.right(), window.right());
+    QList<QRect> taken = others;
+    taken.append(main);
+    for (const QRect& other : taken) {
+        if (other.bottom() < window.top() || other.top() > window.bottom()) continue;
+        if (other.left() > window.right()) high = std::min(high, other.left() - 1);
+        if (other.right() < window.left()) low = std::max(low, other.right() + 1);
+    }
+    const int grow = std::min(width, high - low + 1) - window.width();
+    if (grow <= 0) return window;
+    const bool rightwards = window.center().x() >= main.center().x();
+    const int right = rightwards ? std::min(grow, high - window.right()) : grow - std::min(grow, window.left() - low);
+    return window.adjusted(right - grow, 0, right, 0);
+}

@@ -19,3 +19,9 @@
 // A window larger than the screen is cut to it first.
 QRect SidePlacement(const QRect& screen, const QRect& main, const QRect& table, QSize whole, const QSize& least,
                     const QList<QRect>& others = {});
+
+// The place of a window at `window` grown to `width` where it is narrower,
+// frames included: away from the main window first, then towards it, on the
+// screen and over neither the main window nor the others beside it, so as
+// wide as that room allows. What already overlaps the window limits nothing.
+QRect Widened(const QRect& screen, const QRect& main, const QRect& window, int width, const QList<QRect>& others = {});

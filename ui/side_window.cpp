@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace {
 
 // Screen readers take a plain top-level widget for a part of a window.
@@ -78,13 +76,11 @@ QList<QRect> SideWindow::OthersOpen() const
 void SideWindow::Widen(int width)
 {
     if (width <= this->width()) return;
-    const QRect area = screen()->availableGeometry();
     const QRect outer = frameGeometry();
-    const bool rightOfMain = outer.center().x() >= main_.frameGeometry().center().x();
-    const int room = rightOfMain ? area.right() - outer.left() + 1 : outer.right() - area.left() + 1;
-    const int grown = std::min(width, room - (outer.width() - this->width()));
-    if (grown <= this->width()) return;
-    const int left = rightOfMain ? outer.left() : outer.left() - (grown - this->width());
-    resize(grown, height());
-    move(left, outer.top());
+    const int frame = outer.width() - this->width();
+    const QRect place =
+        Widened(screen()->availableGeometry(), main_.frameGeometry(), outer, width + frame, OthersOpen());
+    if (place == outer) return;
+    resize(place.width() - frame, height());
+    move(place.topLeft());
 }

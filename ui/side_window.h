@@ -25,7 +25,8 @@ protected:
     virtual QSize Least() const = 0;
 
     // Makes the window `width` pixels wide inside if it is narrower, growing
-    // away from the main window as far as the screen allows.
+    // away from the main window first, as far as the screen allows without
+    // covering the main window or the others beside it (see Widened).
     void Widen(int width);
 
 private:

@@ -8,6 +8,7 @@
 #include "conversions.h"
 #include "edit.h"
 #include "exception.h"
+#include "general_window.h"
 #include "help_window.h"
 #include "label.h"
 #include "messagebox.h"
@@ -200,13 +201,19 @@ void TForm1::ShowReport(std::shared_ptr<const CalculationReport> report)
     if (reportWindow_) reportWindow_->ShowReport(report_);
 }
 
-void TForm1::StopShowingCalculation(const std::string& change)
+void TForm1::FormChanged(const std::string& change)
 {
+    MarkCheckInView("Это проверка прежнего плана: после неё " + change);
     if (!report_) return;
-    change_ = change;
+    change_ = "После этого расчёта " + change;
     Label13->setToolTip(QString());
     copyResult_->setEnabled(false);
-    if (reportWindow_) reportWindow_->ShowNote(QString::fromStdString(change_));
+    if (reportWindow_ && !reportWindow_->ShowsCheck()) reportWindow_->ShowNote(QString::fromStdString(change_));
+}
+
+void TForm1::MarkCheckInView(const std::string& note)
+{
+    if (reportWindow_ && reportWindow_->ShowsCheck()) reportWindow_->ShowNote(QString::fromStdString(note));
 }
 
 ReportWindow& TForm1::SideReport()
@@ -238,9 +245,7 @@ void TForm1::CheckPlan()
     NamedBoxMessages boxes(form);
     const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
     if (!check) {
-        // The bad box's message has been shown; a check still in view is of
-        // another plan than the form's.
-        if (reportWindow_ && reportWindow_->ShowsCheck()) reportWindow_->ShowNote(RefusedCheckNote);
+        MarkCheckInView(RefusedCheckNote);  // the bad box's message has been shown
         return;
     }
     SideReport().ShowCheck(*check);
@@ -274,15 +279,26 @@ void TForm1::AddFileActions()
     save->setShortcut(Qt::CTRL | Qt::Key_S);
     save->setWhatsThis("числа из полей формы в файл JSON, с планом, если поля поставок заполнены");
     connect(save, &QAction::triggered, this, [this] { Application->Dispatch([this] { SaveProblem(); }); });
-    addActions({separator, open, save});
+    auto* general = new QAction("Задача любого размера…", this);
+    general->setShortcut(Qt::CTRL | Qt::Key_N);
+    general->setWhatsThis("окно задачи любого размера, до 10 поставщиков и потребителей: несбалансированной, "
+                          "с запрещёнными перевозками (стоимость M), с начальным планом северо-западного угла, "
+                          "минимального элемента или Фогеля и методом потенциалов");
+    connect(general, &QAction::triggered, this, [this] { Application->Dispatch([this] { OpenGeneral(); }); });
+    addActions({separator, open, save, general});
+}
+
+void TForm1::OpenGeneral()
+{
+    if (!generalWindow_) generalWindow_ = std::make_unique<GeneralWindow>(*this);
+    generalWindow_->Open();
 }
 
 namespace {
 
 void ShowFileError(const QString& path, const char* what, const std::string& reason)
 {
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    MessageBoxA(nullptr, "Файл «" + name + "» " + what + ".\n" + reason, "Ошибка!!!", MB_OK | MB_ICONERROR);
+    MessageBoxA(nullptr, FileErrorText(path, what, reason), "Ошибка!!!", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -300,7 +316,7 @@ void TForm1::OpenProblem()
     Button2Click(this);  // every box emptied first, as Clear does
     FormBoxes boxes(*this);
     WriteToBoxes(*problem, boxes);
-    StopShowingCalculation("После этого расчёта на форме открыта задача из файла.");
+    FormChanged("на форме открыта задача из файла.");
 }
 
 void TForm1::SaveProblem()
@@ -345,7 +361,7 @@ void TForm1::Button2Click(QObject*)
 {
     for (State.CurRow = 0; ComponentCount() > State.CurRow; ++State.CurRow)
         if (auto* edit = dynamic_cast<TEdit*>(Components(State.CurRow))) edit->Clear();
-    StopShowingCalculation("После этого расчёта форма очищена.");
+    FormChanged("форма очищена.");
 }
 
 void TForm1::Button1Click(QObject*)
@@ -358,5 +374,5 @@ void TForm1::Button3Click(QObject*)
 {
     FormBoxes boxes(*this);
     FillRandomExample(boxes);
-    StopShowingCalculation("После этого расчёта на форме новый случайный пример.");
+    FormChanged("на форме новый случайный пример.");
 }

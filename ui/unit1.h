@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class GeneralWindow;
 class HelpWindow;
 class QAction;
 class ReportWindow;
@@ -84,11 +85,13 @@ public:
     // After a successful Calculate: Label13's tooltip says whether the plan is
     // optimal, the result can be copied, and an open report window shows it.
     void ShowReport(std::shared_ptr<const CalculationReport> report);
-    // The form no longer shows the last calculation, for the reason that
-    // `change` gives ("После этого расчёта форма очищена."): Label13's tooltip
-    // goes and the result cannot be copied until the next Calculate; the
-    // window "Ход решения" keeps the report, with `change` above it.
-    void StopShowingCalculation(const std::string& change);
+    // The form no longer shows the last calculation nor the plan of a check
+    // in view, for the reason that `change` gives ("форма очищена."):
+    // Label13's tooltip goes and the result cannot be copied until the next
+    // Calculate; the window beside the form keeps what it shows, with a note
+    // above it that fits it ("После этого расчёта форма очищена.", "Это
+    // проверка прежнего плана: после неё форма очищена.").
+    void FormChanged(const std::string& change);
     // F2 or the context menu: the window "Ход решения" beside the form.
     void OpenReport();
     // The context menu's "Копировать результат": the problem and the result
@@ -107,6 +110,8 @@ public:
     // "Сохранить задачу…" (Ctrl+S): the boxes into a problem file, once they
     // pass Calculate's check; the plan too when a shipment box is filled.
     void SaveProblem();
+    // "Задача любого размера…" (Ctrl+N): the window of a problem of any size.
+    void OpenGeneral();
 
 public slots:
     // Draws the table's grid lines on the form's canvas.
@@ -130,6 +135,9 @@ private:
     // calculation.
     ReportWindow& SideReport();
     void ShowLastReport();
+    // `note` above a check in the window beside the form, which is then of
+    // another plan than the form's; nothing when that window shows no check.
+    void MarkCheckInView(const std::string& note);
 
     const int costUnitLeft_;  // where the form places Label14
     // The last successful calculation, and the window that shows it, made
@@ -137,7 +145,8 @@ private:
     std::shared_ptr<const CalculationReport> report_;
     std::string change_;  // why the form no longer shows report_; empty while it does
     std::unique_ptr<ReportWindow> reportWindow_;
-    std::unique_ptr<HelpWindow> helpWindow_;  // made when first opened
+    std::unique_ptr<HelpWindow> helpWindow_;        // made when first opened
+    std::unique_ptr<GeneralWindow> generalWindow_;  // made when first opened
     QAction* const copyResult_;
     QString problemFolder_;  // where the last problem file was opened or saved
 };

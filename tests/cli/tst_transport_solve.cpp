@@ -402,6 +402,49 @@ private slots:
         QProcess::execute("sh", {"-c", "rm -f \"$0\"/*", folder.path()});  // names QTemporaryDir cannot remove
     }
 
+    // An argument echoed in a message has its control characters and its
+    // bytes that are no UTF-8 escaped: an option, a number, a plan's amount.
+    void argumentsEchoedEscaped_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+        const QString problem = Arguments(DefaultData).join(' ');
+        const QString plan = "230 0 20 0 0 0 0 160 0 120 100 0";
+        QTest::newRow("unknown option") << "\"$(printf -- '--a\\033[2J\\347')\" " + problem << 2
+                                        << QString("transport-solve: неизвестный ключ --a\\x1b[2J\\xe7\n") +
+                                               HelpPointer;
+        QTest::newRow("a number") << "\"$(printf '2\\r\\377')\" " + problem.section(' ', 1) << 1
+                                  << QString("transport-solve: c11 «2\\x0d\\xff»: ") + InvalidCharacterMessage + "\n";
+        QTest::newRow("a plan's amount") << "--check " + problem + " \"$(printf '\\033\\347')\" " + plan.section(' ', 1)
+                                         << 1
+                                         << QString("transport-solve: x11 «\\x1b\\xe7»: Поставка A1B1: ") +
+                                                InvalidCharacterMessage + "\n";
+        const QString sized = "1 2 3 4 5 6 10 20 5 10 15";
+        QTest::newRow("a size") << "--size \"$(printf '2\\033x3')\" " + sized << 2
+                                << QString("transport-solve: после --size нужен размер MxN, например 2x3: "
+                                           "поставщиков M и потребителей N от 1 до 100, а дано «2\\x1bx3»\n") +
+                                       HelpPointer;
+        QTest::newRow("a start") << "--start \"$(printf 'v\\033')\" --size 2x3 " + sized << 2
+                                 << QString("transport-solve: после --start нужен начальный план: northwest, "
+                                            "least-cost или vogel, а дано «v\\x1b»\n") +
+                                        HelpPointer;
+        QTest::newRow("a cost of any size") << "--size 2x3 1 2 \"$(printf '3\\033')\" 4 5 6 10 20 5 10 15" << 1
+                                            << QString("transport-solve: c13 = «3\\x1b»: ");
+    }
+    void argumentsEchoedEscaped()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        QProcess shell;
+        shell.start("sh", {"-c", "\"$0\" " + arguments, TRANSPORT_SOLVE});
+        QVERIFY(shell.waitForFinished(10000));
+        QCOMPARE(shell.exitCode(), code);
+        const QString shown = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(shown.startsWith(error) && !shown.contains(QChar(0x1b)), qPrintable(shown));
+    }
+
     // The window's message after the number's name and text, or after the
     // totals; each of the 19 names once.
     void refusals_data()

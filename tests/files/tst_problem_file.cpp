@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "problem_boxes.h"
 #include "problem_file.h"
+#include "sized_problem_file.h"
 #include "text_boxes.h"
 #include "whole_files.h"
 
@@ -286,6 +287,40 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), ProblemFileText(FileOf(Default)));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"задача.json"});
+    }
+
+    // A problem of any size with a closed route and a plan, saved and read
+    // back; a save that cannot be written whole leaves the old file.
+    void sizedSaveReadsBackOrKeepsTheOldFile()
+    {
+        Problem problem = Problem::Sized(2, 3);
+        const int64_t costs[2][3] = {{4, 6, 8}, {5, 3, 7}};
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 3; ++j) problem.costs(i, j) = costs[i - 1][j - 1];
+        problem.costs(1, 3) = Value::BigM();
+        problem.stocks = {30, 50};
+        problem.needs = {20, 25, 15};
+        Plan plan{Grid<int64_t>(2, 4)};
+        plan.amounts(1, 1) = 20;
+        plan.amounts(1, 4) = 10;
+        plan.amounts(2, 2) = 25;
+        plan.amounts(2, 3) = 15;
+        plan.amounts(2, 4) = 10;
+        const SizedProblemFile saved{problem, plan};
+        QTemporaryDir folder;
+        const std::string path = Bytes(folder.filePath("задача.json"));
+        std::string error;
+        QVERIFY(SaveSizedProblemFile(path, {problem, std::nullopt}, error));
+        {
+            const FileSizeLimit full(SizedProblemFileText(saved).size() - 1);
+            QVERIFY(!SaveSizedProblemFile(path, saved, error));
+        }
+        const auto kept = ParseSizedProblemFile(*LoadProblemBytes(path, error), error);
+        QVERIFY(kept && kept->problem == problem && !kept->plan);
+        QVERIFY(SaveSizedProblemFile(path, saved, error));
+        const auto loaded = ParseSizedProblemFile(*LoadProblemBytes(path, error), error);
+        QVERIFY2(loaded, error.c_str());
+        QVERIFY(loaded->problem == problem && loaded->plan == plan);
     }
 
     void saveErrors()

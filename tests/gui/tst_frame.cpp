@@ -1,8 +1,9 @@
 // The real program's window under a real X server: without a window manager
 // the client area is the stored 686 x 435 at 276, 227; under openbox the
-// frame, title bar and borders included, is. The test starts Xvfb (on one of
-// the displays :120 to :129) and openbox itself and reads the windows with
-// xwininfo; it is skipped where they are not installed.
+// frame, title bar and borders included, is. The test starts Xvfb (on a
+// display that the server itself finds free, so that runs side by side never
+// meet) and openbox itself and reads the windows with xwininfo; it is skipped
+// where they are not installed.
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,19 @@ public:
         process_.waitForFinished(Seconds);
     }
     bool Started() { return process_.waitForStarted(5 * Seconds); }
+    // The first line it writes to standard output; empty when none comes.
+    QString FirstLine()
+    {
+        while (!process_.canReadLine() && process_.waitForReadyRead(10 * Seconds)) {}
+        return QString::fromLatin1(process_.readLine()).trimmed();
+    }
     bool Exited() const { return process_.state() == QProcess::NotRunning; }
+    // How it ended, once it has: its exit code, or the signal that ended it.
+    QString Ending() const
+    {
+        return process_.exitStatus() == QProcess::CrashExit ? "ended by a signal"
+                                                            : QString("exit code %1").arg(process_.exitCode());
+    }
 
 private:
     QProcess process_;
@@ -70,7 +83,7 @@ QString WaitFor(const Running& process, const QString& what, const std::function
     bool done = false;
     static_cast<void>(QTest::qWaitFor([&] { return (done = ready()) || process.Exited(); }, timeout));
     if (done) return {};
-    return process.Exited() ? what + ": the process that was to bring it has exited"
+    return process.Exited() ? what + ": the process that was to bring it has exited, " + process.Ending()
                             : QString("%1: not within %2 s").arg(what).arg(timeout / Seconds);
 }
 
@@ -111,36 +124,40 @@ QString TopWindow(const QString& display, QString window)
     return {};
 }
 
-// Xvfb with a screen of `size` ("1280x1024") on the first free display of
-// :120 to :129; null where none is free.
+// Xvfb with a screen of `size` ("1280x1024") on a display it finds free and
+// names on standard output (-displayfd 1); null when it does not come up.
 std::unique_ptr<Running> StartServer(const QString& size, QString& display)
 {
-    for (int number = 120; number <= 129; ++number) {
-        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
-        display = QString(":%1").arg(number);
-        auto server = std::make_unique<Running>(
-            "Xvfb", QStringList{display, "-screen", "0", size + "x24", "-nolisten", "tcp"}, display);
-        if (!server->Started()) continue;
-        const QString answering = WaitFor(
-            *server, "Xvfb answering on " + display, [&] { return !Tool(display, "xprop", {"-root"}).isEmpty(); },
-            10 * Seconds);
-        if (server->Exited()) continue;  // another server took the display first
-        if (answering.isEmpty()) return server;
-    }
-    return nullptr;
+    auto server = std::make_unique<Running>(
+        "Xvfb", QStringList{"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"}, QString());
+    if (!server->Started()) return nullptr;
+    const QString number = server->FirstLine();
+    if (number.isEmpty()) return nullptr;
+    display = ":" + number;
+    const QString answering = WaitFor(
+        *server, "Xvfb answering on " + display, [&] { return !Tool(display, "xprop", {"-root"}).isEmpty(); },
+        10 * Seconds);
+    return answering.isEmpty() ? std::move(server) : nullptr;
 }
 
 // `manager` managing the screen of `display`; empty when it does, else why not.
+// A manager that exits at once is started again: openbox does so now and then
+// when several start side by side (exit code 1, nothing said).
 QString StartManager(std::unique_ptr<Running>& running, const QString& manager, const QString& display)
 {
-    running = std::make_unique<Running>(manager, QStringList{"--sm-disable"}, display);
-    if (!running->Started()) return manager + " did not start";
-    return WaitFor(
-        *running, manager + " managing the screen",
-        [&] {
-            return Tool(display, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        },
-        10 * Seconds);
+    QString managing;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        running = std::make_unique<Running>(manager, QStringList{"--sm-disable"}, display);
+        if (!running->Started()) return manager + " did not start";
+        managing = WaitFor(
+            *running, manager + " managing the screen",
+            [&] {
+                return Tool(display, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+            },
+            10 * Seconds);
+        if (managing.isEmpty() || !running->Exited()) return managing;
+    }
+    return managing;
 }
 
 // The program's window, frame included, once it is mapped and framed; null
@@ -169,7 +186,7 @@ private slots:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 QSKIP(qPrintable(QString("%1 is not installed").arg(tool)));
         server_ = StartServer("1280x1024", display_);
-        if (!server_) QSKIP("no free display among :120 to :129");
+        if (!server_) QSKIP("Xvfb did not come up");
     }
     void cleanupTestCase() { server_.reset(); }
 
@@ -239,7 +256,7 @@ private slots:
         if (QStandardPaths::findExecutable("openbox").isEmpty()) QSKIP("openbox is not installed");
         QString display;
         const std::unique_ptr<Running> server = StartServer(screen, display);
-        if (!server) QSKIP("no free display among :120 to :129");
+        if (!server) QSKIP("Xvfb did not come up");
         std::unique_ptr<Running> manager;
         const QString managing = StartManager(manager, "openbox", display);
         QVERIFY2(managing.isEmpty(), qPrintable(managing));

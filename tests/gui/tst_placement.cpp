@@ -147,6 +147,48 @@ private slots:
         QCOMPARE(open(!reportFirst, {first}), second);
         QVERIFY(screen.contains(second));
     }
+
+    // A window beside the form grown for longer lines: away from the form
+    // first, then towards it, up to the screen's edge and short of the form
+    // and of the others beside it.
+    void widened_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<QRect>>("others");
+        QTest::addColumn<QRect>("widened");
+        const QRect wide(0, 0, 1600, 1000);
+        const QRect right(962, 227, 500, 435);
+        QTest::newRow("on the right: to the right")
+            << wide << right << 600 << QList<QRect>{} << QRect(962, 227, 600, 435);
+        QTest::newRow("no narrower") << wide << right << 400 << QList<QRect>{} << right;
+        QTest::newRow("up to the screen's edge") << wide << right << 700 << QList<QRect>{} << QRect(962, 227, 638, 435);
+        QTest::newRow("short of the help on the right")
+            << wide << right << 700 << QList<QRect>{{1500, 300, 100, 300}} << QRect(962, 227, 538, 435);
+        QTest::newRow("the help below the window limits nothing")
+            << wide << right << 600 << QList<QRect>{{1000, 662, 540, 338}} << QRect(962, 227, 600, 435);
+        QTest::newRow("the help over the window already limits nothing")
+            << wide << right << 600 << QList<QRect>{{1400, 200, 200, 100}} << QRect(962, 227, 600, 435);
+        const QRect screen = Screen(1280, 1024, 1);
+        const QRect below(400, 662, 620, 362);
+        QTest::newRow("below, the help on the right: to the left too")
+            << screen << below << 700 << QList<QRect>{{1030, 662, 250, 362}} << QRect(330, 662, 700, 362);
+        QTest::newRow("on the left of the form: to the left")
+            << wide << QRect(100, 227, 176, 435) << 300 << QList<QRect>{} << QRect(0, 227, 276, 435);
+        QTest::newRow("between the form and the help: as it is")
+            << wide << QRect(962, 227, 400, 435) << 600 << QList<QRect>{{1362, 0, 238, 1000}}
+            << QRect(962, 227, 400, 435);
+    }
+    void widened()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, window);
+        QFETCH(int, width);
+        QFETCH(QList<QRect>, others);
+        QFETCH(QRect, widened);
+        QCOMPARE(Widened(screen, Form, window, width, others), widened);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPlacement)

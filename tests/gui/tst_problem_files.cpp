@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -166,6 +167,22 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.text, "Файл «bad.json» не открыт.\n" + reason);
         QCOMPARE(Everything(), before);
+    }
+
+    // A check in view is of another plan once a file is open.
+    void openMarksTheCheckInView()
+    {
+        QTest::keyClick(Form1, Qt::Key_F3);
+        QWidget* check = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowTitle() == "Проверка плана") check = window;
+        QVERIFY(check);
+        const QString path = folder_->filePath("задача.json");
+        Write(path, DefaultFile);
+        AnswerFileDialog(path, [] { PressCtrl(Qt::Key_O); });
+        auto* note = check->findChild<QLabel*>();
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), "Это проверка прежнего плана: после неё на форме открыта задача из файла.");
     }
 
     // A FIFO would freeze the window in open() waiting for a writer.

@@ -42,7 +42,7 @@ const QStringList OutputItems{"", "Печать…", "Сохранить…"};
 const QString CheckItem = "Проверить план";
 const QString CheckTitle = "Проверка плана";
 // The problem file's items that follow, after a separator.
-const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…"};
+const QStringList FileItems{"", "Открыть задачу…", "Сохранить задачу…", "Задача любого размера…"};
 const QString Optimal = "План оптимален: дешевле доставить нельзя.";
 // The menu's last items, after a separator.
 const QStringList HelpItems{"", "Справка", "О программе"};
@@ -389,6 +389,39 @@ private slots:
         QVERIFY(!note->isVisible());
     }
 
+    // Clear or a random example with a check in view marks the check, not
+    // as a calculation; the report behind it gets its own note, if there is
+    // a calculation to note.
+    void changeMarksTheCheckInView_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("Clear after a calculation") << true << false << "форма очищена.";
+        QTest::newRow("Clear before any") << false << false << "форма очищена.";
+        QTest::newRow("a random example after a calculation") << true << true << "на форме новый случайный пример.";
+        QTest::newRow("a random example before any") << false << true << "на форме новый случайный пример.";
+    }
+    void changeMarksTheCheckInView()
+    {
+        QFETCH(bool, calculated);
+        QFETCH(bool, random);
+        QFETCH(QString, change);
+        if (calculated) Calculate();
+        QTest::keyClick(Form1, Qt::Key_F3);
+        const QStringList checked = ReportLines(CheckTitle);
+        auto* note = OpenReportWindow(CheckTitle)->findChild<QLabel*>();
+        ActivateForm();
+        QTest::mouseClick(random ? Form1->Button3 : Form1->Button2, Qt::LeftButton);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), "Это проверка прежнего плана: после неё " + change);
+        QCOMPARE(ReportLines(CheckTitle), checked);
+
+        QVERIFY(F2());
+        QCOMPARE(note->isVisible(), calculated);
+        if (calculated) QCOMPARE(note->text(), "После этого расчёта " + change);
+    }
+
     // After a check, F2 shows the last calculation again.
     void f2ComesBackFromACheck()
     {
@@ -586,6 +619,25 @@ private slots:
         QTest::keyClick(view, Qt::Key_Escape);
         QVERIFY(F2());
         QVERIFY(ShowsWholeLines(view));
+    }
+
+    // Widened for longer lines, the window stops short of the help standing
+    // beside it.
+    void widensClearOfTheHelp()
+    {
+        ReportView* view = F2();
+        QVERIFY(view);
+        QWidget* report = view->window();
+        const QRect opened = report->frameGeometry();
+        ActivateForm();
+        QTest::keyClick(Form1, Qt::Key_F1);
+        QWidget* help = TopLevel("Справка");
+        QVERIFY(help);
+        help->move(opened.right() + 11, opened.top());
+        SetProblem(Long);
+        Calculate();
+        QCOMPARE(report->frameGeometry(), opened.adjusted(0, 0, 10, 0));
+        QVERIFY(!report->frameGeometry().intersects(help->frameGeometry()));
     }
 
     // Narrower than its lines: Left and Right scroll sideways, and moving

@@ -5,6 +5,7 @@
 #include "carried_fonts.h"
 #include "contrast.h"
 #include "document.h"
+#include "general_pictures.h"
 #include "known_problems.h"
 #include "reports.h"
 #include "table_painter.h"
@@ -29,8 +30,9 @@ std::vector<TablePicture> StepPictures(const CalculationReport& report)
     std::vector<TablePicture> pictures;
     const PotentialsReport& potentials = report.potentials;
     for (size_t k = 0; k < potentials.run.pivots.size(); ++k)
-        pictures.push_back(StepPicture(report.balanced, potentials.Before(k), potentials.run.pivots[k]));
-    pictures.push_back(PotentialsPicture(report.balanced, potentials.run.last));
+        pictures.push_back(
+            BasicTablePicture(report.balanced, std::nullopt, potentials.Before(k), &potentials.run.pivots[k]));
+    pictures.push_back(BasicTablePicture(report.balanced, std::nullopt, potentials.run.last, nullptr));
     return pictures;
 }
 

@@ -2,6 +2,7 @@
 // any size; the SVG's structure and texts against the report data that the
 // pictures are built from; and the SVG against hand-made descriptions, a
 // fictitious column and a closed route among them.
+#include "general_pictures.h"
 #include "known_problems.h"
 #include "picture_colours.h"
 #include "plan_check.h"
@@ -9,9 +10,15 @@
 #include "report_text.h"
 #include "reports.h"
 #include "seed_method.h"
+#include "solve.h"
+#include "solve_json.h"
+#include "solve_text.h"
 #include "table_pictures.h"
 #include "table_svg.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -132,6 +139,99 @@ const CalculationReport& DegenerateReport()
     return *report;
 }
 
+// A problem of any size from its costs row by row, stocks and needs.
+Problem MakeProblem(int rows, int columns, const std::vector<Value>& costs, std::vector<int64_t> stocks,
+                    std::vector<int64_t> needs)
+{
+    Problem problem = Problem::Sized(rows, columns);
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j) problem.costs(i, j) = costs[size_t((i - 1) * columns + j - 1)];
+    problem.stocks = std::move(stocks);
+    problem.needs = std::move(needs);
+    return problem;
+}
+
+// A number of the JSON as a picture shows it: {"M": b, "c": a} as "M − 3",
+// a leading minus as "−".
+QString Shown(const QJsonValue& value)
+{
+    const Value exact =
+        value.isObject() ? Value(value["M"].toInteger(), value["c"].toInteger()) : Value(value.toInteger());
+    QString text = QString::fromStdString(exact.Text());
+    if (text.startsWith('-')) text.replace(0, 1, "−");
+    return text;
+}
+
+QStringList TextsOf(const Svg& svg, const QString& cls)
+{
+    QStringList texts;
+    for (const SvgText& text : svg.texts)
+        if (text.cls == cls) texts << text.text;
+    return texts;
+}
+
+QStringList Fictitious(const Svg& svg)
+{
+    return QStringList(svg.fictitious.begin(), svg.fictitious.end());
+}
+
+void CompareCosts(const Svg& svg, const QJsonArray& costs)
+{
+    for (int i = 0; i < costs.size(); ++i)
+        for (int j = 0; j < costs[i].toArray().size(); ++j)
+            QCOMPARE(TextIn(svg, Name(i + 1, j + 1), "cost"), Shown(costs[i][j]));
+}
+
+void ComparePlan(const Svg& svg, const QJsonArray& plan)
+{
+    for (int i = 0; i < plan.size(); ++i)
+        for (int j = 0; j < plan[i].toArray().size(); ++j) {
+            const QString amount = plan[i][j].toInteger() == 0 ? QString("–") : Shown(plan[i][j]);
+            QCOMPARE(TextIn(svg, Name(i + 1, j + 1), "amount"), amount);
+        }
+}
+
+// A basic table: its basic cells' amounts, "0" for a zero cell, the free
+// cells' estimates, u and v, and the cells of the next step's cycle in order
+// with its entering cell framed.
+void CompareTable(const Svg& svg, const QJsonArray& plan, const QJsonObject& potentials, const QJsonArray& deltas,
+                  const QJsonValue& next)
+{
+    QStringList basis;
+    for (const QJsonValue& cell : potentials["basis"].toArray()) basis << cell.toString();
+    for (int i = 0; i < plan.size(); ++i)
+        for (int j = 0; j < plan[i].toArray().size(); ++j) {
+            const QString name = Name(i + 1, j + 1);
+            const bool basic = basis.contains(name);
+            QCOMPARE(TextIn(svg, name, "amount"), basic ? Shown(plan[i][j]) : QString());
+            QCOMPARE(TextIn(svg, name, "estimate"), basic ? QString() : Shown(deltas[i][j]));
+        }
+    for (const QJsonValue& zero : potentials["zero_cells"].toArray())
+        QCOMPARE(TextIn(svg, zero.toString(), "amount"), QString("0"));
+    QStringList u, v, cycle;
+    for (const QJsonValue& value : potentials["u"].toArray()) u << Shown(value);
+    for (const QJsonValue& value : potentials["v"].toArray()) v << Shown(value);
+    QCOMPARE(TextsOf(svg, "u"), u);
+    QCOMPARE(TextsOf(svg, "v"), v);
+    for (const QJsonValue& cell : next["path"].toArray()) cycle << cell.toString().mid(1);
+    QCOMPARE(svg.cycleCells, cycle);
+    QCOMPARE(svg.entering, cycle.isEmpty() ? 0 : 1);
+}
+
+// The cells of the dummy line that the JSON names, which its pictures shade.
+QStringList DummyCells(const QJsonObject& solve)
+{
+    const QJsonValue dummy = solve["dummy"];
+    if (dummy.isNull()) return {};
+    const QJsonArray plan = solve["start"]["plan"].toArray();
+    const bool supplier = dummy["kind"] == "supplier";
+    const int index = dummy["name"].toString().mid(1).toInt();
+    QStringList cells;
+    const int count = supplier ? int(plan[0].toArray().size()) : int(plan.size());
+    for (int k = 1; k <= count; ++k) cells << (supplier ? Name(index, k) : Name(k, index));
+    return cells;
+}
+
 }  // namespace
 
 class TestTablePicture : public QObject {
@@ -145,6 +245,10 @@ private slots:
     void svgFollowsPotentials();
     void svgFollowsPlans();
     void otherOptimumHasTheProblemsCosts();
+    void generalSvgFollowsJson_data();
+    void generalSvgFollowsJson();
+    void generalCheckDrawsItsCycle();
+    void largeTablesStayText();
 };
 
 void TestTablePicture::geometry_data()
@@ -152,7 +256,7 @@ void TestTablePicture::geometry_data()
     QTest::addColumn<TablePicture>("picture");
     const CalculationReport& report = DegenerateReport();
     const PotentialsRun& run = report.potentials.run;
-    QTest::newRow("3 × 4, a step") << StepPicture(report.balanced, run.first, run.pivots.front());
+    QTest::newRow("3 × 4, a step") << BasicTablePicture(report.balanced, std::nullopt, run.first, &run.pivots.front());
     QTest::newRow("2 × 3, fictitious, M") << FictitiousColumn();
     QTest::newRow("6 × 8, margins, six corners") << Large();
     QTest::newRow("1 × 1") << TablePicture(1, 1);
@@ -265,7 +369,7 @@ void TestTablePicture::svgFollowsPotentials()
     for (size_t k = 0; k < potentials.run.pivots.size(); ++k) {
         const BasicTable& before = potentials.Before(k);
         const Pivot& step = potentials.run.pivots[k];
-        const Svg svg = ReadSvg(TableSvg(StepPicture(problem, before, step)));
+        const Svg svg = ReadSvg(TableSvg(BasicTablePicture(problem, std::nullopt, before, &step)));
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 4; ++j) {
                 const QString name = Name(i, j);
@@ -327,7 +431,7 @@ void TestTablePicture::otherOptimumHasTheProblemsCosts()
     const auto report = Report(SeveralOptimaData);
     QVERIFY(report->potentials.other);
     const std::optional<PlanTable> other = ToSeedPlan(*report->potentials.other);
-    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->balanced, *report->potentials.other)));
+    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->problem, *report->potentials.other)));
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
             QCOMPARE(TextIn(svg, Name(i, j), "cost"), QString::number(report->problem.Cost[i][j]));
@@ -335,6 +439,104 @@ void TestTablePicture::otherOptimumHasTheProblemsCosts()
             QCOMPARE(TextIn(svg, Name(i, j), "amount"), amount ? QString::number(amount) : "–");
             QCOMPARE(TextIn(svg, Name(i, j), "estimate"), QString());
         }
+}
+
+void TestTablePicture::generalSvgFollowsJson_data()
+{
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<StartMethod>("start");
+    const Value M = Value::BigM();
+    QTest::newRow("2 × 3, stocks over needs, a closed route, Vogel")
+        << MakeProblem(2, 3, {4, M, 2, 3, 1, 5}, {30, 20}, {10, 15, 10}) << StartMethod::Vogel;
+    QTest::newRow("2 × 3, needs over stocks, northwest")
+        << MakeProblem(2, 3, {2, 7, 1, 6, 3, 8}, {15, 20}, {10, 20, 15}) << StartMethod::NorthWest;
+    // A1B1 closes its row and column at once, A2B2 too: zero cells complete the basis.
+    QTest::newRow("3 × 3, a degenerate start")
+        << MakeProblem(3, 3, {9, 1, 2, 1, 9, 3, 2, 3, 9}, {10, 20, 30}, {10, 20, 30}) << StartMethod::NorthWest;
+    QTest::newRow("3 × 4, least cost") << MakeProblem(3, 4, {19, 30, 50, 10, 70, 30, 40, 60, 40, 8, 70, 20}, {7, 9, 18},
+                                                      {5, 8, 7, 14})
+                                       << StartMethod::LeastCost;
+    QTest::newRow("no plan without the closed route")
+        << MakeProblem(1, 2, {M, 3}, {10}, {10, 0}) << StartMethod::NorthWest;
+}
+
+// The pictures under a general report's lines, in order, against the JSON of
+// the same solve: the problem as given and balanced with its dummy line
+// shaded, the start, every table of the method of potentials with the cycle
+// of the step taken from it, and the final plan.
+void TestTablePicture::generalSvgFollowsJson()
+{
+    QFETCH(Problem, problem);
+    QFETCH(StartMethod, start);
+    const SolveReport report = Solve(problem, {start});
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonSolve(report))).object();
+    std::vector<Svg> svgs;
+    for (const ReportLine& line : SolveLines(report))
+        if (line.picture) svgs.push_back(ReadSvg(TableSvg(*line.picture)));
+    auto svg = svgs.begin();
+    CompareCosts(*svg, json["problem"]["costs"].toArray());
+    QVERIFY(svg->fictitious.empty());
+    const QStringList dummy = DummyCells(json);
+    if (!dummy.isEmpty()) {
+        ++svg;
+        QCOMPARE(Fictitious(*svg), dummy);
+    }
+    ComparePlan(*++svg, json["start"]["plan"].toArray());
+    const QJsonObject check = json["potentials_check"].toObject();
+    const QJsonArray steps = check["steps"].toArray();
+    CompareTable(*++svg, json["start"]["plan"].toArray(), check["potentials"].toObject(), check["deltas"].toArray(),
+                 steps.isEmpty() ? QJsonValue() : steps[0]);
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+        const QJsonObject step = steps[k].toObject();
+        CompareTable(*++svg, step["plan"].toArray(), step["potentials"].toObject(), step["deltas"].toArray(),
+                     k + 1 < steps.size() ? steps[k + 1] : QJsonValue());
+        QCOMPARE(Fictitious(*svg), dummy);
+    }
+    if (!check["alternative"].isNull()) ComparePlan(*++svg, check["alternative"].toArray());
+    if (json["no_plan"].toBool()) {
+        QCOMPARE(++svg, svgs.end());
+        return;
+    }
+    ComparePlan(*++svg, json["final"]["plan"].toArray());
+    QCOMPARE(++svg, svgs.end());
+}
+
+// A student's plan that is not basic is drawn with the closed path through
+// its occupied cells that its first shift takes, no cell framed.
+void TestTablePicture::generalCheckDrawsItsCycle()
+{
+    const Problem problem = MakeProblem(2, 2, {1, 2, 3, 4}, {20, 20}, {20, 20});
+    Plan plan = Plan::For(problem);
+    for (const Cell cell : {Cell{1, 1}, Cell{1, 2}, Cell{2, 1}, Cell{2, 2}}) plan(cell) = 10;
+    const PlanCheckReport check = *CheckPlan(problem, plan);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(JsonCheck(check))).object();
+    std::vector<Svg> svgs;
+    for (const ReportLine& line : CheckLines(check))
+        if (line.picture) svgs.push_back(ReadSvg(TableSvg(*line.picture)));
+    QVERIFY(svgs.size() >= 3);
+    ComparePlan(svgs[1], json["check"]["plan"].toArray());
+    QStringList cycle;
+    for (const QJsonValue& cell : json["check"]["cycle_shifts"][0]["path"].toArray()) cycle << cell.toString().mid(1);
+    QCOMPARE(cycle.size(), 4);
+    QCOMPARE(svgs[1].cycleCells, cycle);
+    QCOMPARE(svgs[1].entering, 0);
+}
+
+// Tables up to MaxPictureSide rows and columns are drawn, larger ones not:
+// the balanced size counts, the dummy row included.
+void TestTablePicture::largeTablesStayText()
+{
+    const auto pictures = [](int rows, int64_t need) {
+        const Problem problem =
+            MakeProblem(rows, 1, std::vector<Value>(size_t(rows), 1), std::vector<int64_t>(size_t(rows), 1), {need});
+        const std::vector<ReportLine> lines = SolveLines(Solve(problem));
+        return std::count_if(lines.begin(), lines.end(), [](const ReportLine& line) { return line.picture; });
+    };
+    QVERIFY(pictures(MaxPictureSide, MaxPictureSide) > 0);
+    QCOMPARE(pictures(MaxPictureSide + 1, MaxPictureSide + 1), 0);
+    // Needs over stocks: a dummy supplier, the 21st row; only the problem as
+    // given is drawn.
+    QCOMPARE(pictures(MaxPictureSide, MaxPictureSide + 1), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTablePicture)

@@ -173,6 +173,37 @@ private slots:
         }
     }
 
+    // A sheet of any size in PDF: the task names the start, and the key of
+    // each variant starts from it, brings in its dummy line and ends at the
+    // optimal cost of its JSON.
+    void generalPdf()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is missing");
+        QTemporaryDir folder;
+        const QStringList arguments{"--count", "4", "--size", "4x5", "--start", "vogel", "--unbalanced"};
+        QCOMPARE(Sheet(arguments + QStringList{"--output", "v"}, folder.path()).code, 0);
+        QCOMPARE(Sheet(arguments + QStringList{"--output", "j", "--format", "json"}, folder.path()).code, 0);
+        const QJsonArray key = JsonFile(folder.filePath("j-key.json"));
+        const QStringList sheet = PdfPages(folder.filePath("v-sheet.pdf"));
+        QCOMPARE(sheet.size(), 4);
+        for (const QString& page : sheet)
+            QVERIFY2(page.simplified().contains("Постройте начальный план методом Фогеля, затем методом потенциалов "
+                                                "найдите наименьшую стоимость."),
+                     qPrintable(page));
+        const QString text = PdfPages(folder.filePath("v-key.pdf")).join("");
+        QVERIFY(text.contains("--size 4x5 --start vogel --unbalanced"));
+        for (int k = 0; k < 4; ++k) {
+            const QString variant = text.section(QString("Вариант %1\n").arg(k + 1), 1)
+                                        .section(QString("Вариант %1\n").arg(k + 2), 0, 0)
+                                        .simplified();
+            QVERIFY(variant.contains("Начальный план методом Фогеля"));
+            QVERIFY(
+                variant.contains(k % 2 == 0 ? "Вводится фиктивный потребитель B6" : "Вводится фиктивный поставщик A5"));
+            const int optimum = key[k]["solution"]["optimum"]["cost"].toInt();
+            QVERIFY(variant.contains(QString("(сетевой симплекс-метод): %1 у.е. — та же.").arg(optimum)));
+        }
+    }
+
     // Each variant of the key holds what transport-solve --json says of its
     // problem, and what its --check says of the northwest plan.
     void keyJsonHoldsTheSolveReport()
@@ -203,6 +234,36 @@ private slots:
             QCOMPARE(potentials.keys(),
                      QStringList({"alternative", "cycle_shifts", "deltas", "potentials", "steps", "unique"}));
             for (const QString& field : potentials.keys()) QCOMPARE(potentials[field], checked[field]);
+        }
+    }
+
+    // A sheet of any size: the key's "solution" is transport-solve's JSON of
+    // the same problem from the same start, M written as M.
+    void generalKeyJsonHoldsTheSolve()
+    {
+        QTemporaryDir folder;
+        const QStringList shape{"--size", "3x2", "--start", "least-cost", "--unbalanced", "--closed", "1"};
+        QCOMPARE(Sheet(QStringList{"--count", "3", "--format", "json"} + shape, folder.path()).code, 0);
+        const QJsonArray sheet = JsonFile(folder.filePath("variants-sheet.json"));
+        const QJsonArray key = JsonFile(folder.filePath("variants-key.json"));
+        QCOMPARE(key.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(key[k]["problem"], sheet[k]["problem"]);
+            QCOMPARE(key[k].toObject().keys(), QStringList({"problem", "solution", "variant"}));
+            QStringList numbers;
+            for (const QJsonValue row : sheet[k]["problem"]["costs"].toArray())
+                for (const QJsonValue cost : row.toArray())
+                    numbers << (cost.isObject() ? QString("M") : QString::number(cost.toInt()));
+            for (const char* field : {"stocks", "needs"})
+                for (const QJsonValue amount : sheet[k]["problem"][field].toArray())
+                    numbers << QString::number(amount.toInt());
+            QCOMPARE(numbers.count("M"), 1);
+            const Run solve =
+                RunProgram(TRANSPORT_SOLVE, QStringList{"--json", "--start", "least-cost", "--size", "3x2"} + numbers,
+                           folder.path());
+            QCOMPARE(solve.code, 0);
+            QCOMPARE(key[k]["solution"].toObject(), QJsonDocument::fromJson(solve.out.toUtf8()).object());
+            QCOMPARE(key[k]["solution"]["dummy"]["kind"].toString(), k % 2 == 0 ? "consumer" : "supplier");
         }
     }
 
@@ -291,6 +352,14 @@ private slots:
         QTest::newRow("empty prefix") << QStringList{"--output", ""} << "после --output нужно начало имён файлов";
         QTest::newRow("--steps without K") << QStringList{"--steps"} << "после --steps нужно число шагов от 0 до 32767";
         QTest::newRow("--steps -1") << QStringList{"--steps", "-1"} << "нужно число шагов от 0 до 32767, а не «-1»";
+        QTest::newRow("size 0x3") << QStringList{"--size", "0x3"} << "после --size нужен размер MxN, M и N от 1 до 100";
+        QTest::newRow("size 2by3") << QStringList{"--size", "2by3"} << "а не «2by3»";
+        QTest::newRow("unknown start") << QStringList{"--start", "cheapest"}
+                                       << "после --start нужен начальный план northwest, least-cost или vogel";
+        QTest::newRow("closed -1") << QStringList{"--closed", "-1"} << "после --closed нужно число закрытых маршрутов";
+        QTest::newRow("--unbalanced twice") << QStringList{"--unbalanced", "--unbalanced"} << "--unbalanced дан дважды";
+        QTest::newRow("the form's method at any size") << QStringList{"--start", "vogel", "--filter", "method-optimal"}
+                                                       << "фильтр method-optimal — о методе программы";
         QTest::newRow("--steps twice") << QStringList{"--steps", "1", "--steps", "2"} << "--steps дан дважды";
     }
 
@@ -407,6 +476,33 @@ private slots:
             QCOMPARE(access(path.constData(), F_OK), 0);
             unlink(path.constData());  // a name that QTemporaryDir cannot remove
         }
+    }
+
+    // An argument that the usage line echoes has its control characters and
+    // its bytes that are no UTF-8 escaped.
+    void argumentsEchoedEscaped_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown option") << "\"$(printf -- '--a\\033[2J\\347')\""
+                                        << "неизвестный ключ --a\\x1b[2J\\xe7";
+        QTest::newRow("argument") << "\"$(printf '2\\r0')\""
+                                  << "лишний аргумент 2\\x0d0";
+        QTest::newRow("bad value") << "--count \"$(printf '1\\033\\377')\""
+                                   << "а не «1\\x1b\\xff»";
+    }
+    void argumentsEchoedEscaped()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        shell.start("sh", {"-c", "\"$0\" " + arguments, TRANSPORT_SHEET});
+        QVERIFY(shell.waitForFinished(20000));
+        QCOMPARE(shell.exitCode(), 2);
+        const QString shown = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(shown.startsWith("transport-sheet: ") && shown.contains(error + ";"), qPrintable(shown));
     }
 
     // On a terminal the pages of a PDF are counted on standard error.

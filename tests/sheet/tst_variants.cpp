@@ -14,6 +14,7 @@
 
 Q_DECLARE_METATYPE(SheetSettings)
 Q_DECLARE_METATYPE(Filter)
+Q_DECLARE_METATYPE(GeneralShape)
 
 namespace {
 
@@ -110,6 +111,69 @@ std::vector<std::vector<int16_t>> NumbersOf(const std::vector<Variant>& variants
     std::vector<std::vector<int16_t>> all;
     for (const Variant& variant : variants) all.push_back(NumbersOf(variant));
     return all;
+}
+
+SheetSettings Shaped(GeneralShape shape, std::vector<Filter> filters = {}, int count = 30)
+{
+    SheetSettings settings = Filtered(std::move(filters), count);
+    settings.general = shape;
+    return settings;
+}
+
+// The condition each filter names on a variant of any size, checked from its
+// report's tables: the start's occupied cells counted, the other optimum's
+// cost and difference from the optimum.
+bool HoldsGeneral(const Filter& filter, const SolveReport& solve)
+{
+    const Problem& balanced = solve.balanced.problem;
+    int occupied = 0;
+    for (int i = 1; i <= balanced.rows(); ++i)
+        for (int j = 1; j <= balanced.columns(); ++j) occupied += solve.start.plan.amounts(i, j) > 0;
+    const PotentialsRun& run = solve.potentials.run;
+    const bool several = run.alternative && run.alternative->Cost(balanced) == run.last.cost &&
+                         *run.alternative != run.last.plan && run.alternative->Feasible(balanced);
+    const size_t steps = run.pivots.size();
+    switch (filter.kind) {
+    case Filter::Kind::DegenerateStart:
+        return occupied < balanced.rows() + balanced.columns() - 1;
+    case Filter::Kind::RegularStart:
+        return occupied == balanced.rows() + balanced.columns() - 1;
+    case Filter::Kind::UniqueOptimum:
+        return run.unique && !run.alternative;
+    case Filter::Kind::SeveralOptima:
+        return !run.unique && several;
+    case Filter::Kind::MinSteps:
+        return steps >= size_t(filter.steps);
+    case Filter::Kind::MaxSteps:
+        return steps <= size_t(filter.steps);
+    case Filter::Kind::Steps:
+        return steps == size_t(filter.steps);
+    default:
+        return false;
+    }
+}
+
+// The numbers of a variant of any size: its costs (M as -1, no drawn cost
+// here being negative), stocks and needs.
+std::vector<std::vector<int64_t>> GeneralNumbers(const std::vector<Variant>& variants)
+{
+    std::vector<std::vector<int64_t>> all;
+    for (const Variant& variant : variants) {
+        const Problem& problem = variant.solve->problem;
+        std::vector<int64_t> numbers;
+        for (int i = 1; i <= problem.rows(); ++i)
+            for (int j = 1; j <= problem.columns(); ++j)
+                numbers.push_back(problem.Closed({i, j}) ? -1 : problem.costs(i, j).c);
+        numbers.insert(numbers.end(), problem.stocks.begin(), problem.stocks.end());
+        numbers.insert(numbers.end(), problem.needs.begin(), problem.needs.end());
+        all.push_back(numbers);
+    }
+    return all;
+}
+
+GeneralShape Shape(int rows, int columns, StartMethod start, bool unbalanced = false, int closed = 0)
+{
+    return {rows, columns, start, unbalanced, closed};
 }
 
 }  // namespace
@@ -310,6 +374,135 @@ private slots:
         const std::vector<Variant> other = Make(settings);
         QCOMPARE(NumbersOf(again), NumbersOf(first));
         QVERIFY(NumbersOf(other) != NumbersOf(first));
+    }
+
+    void generalShapes_data()
+    {
+        QTest::addColumn<GeneralShape>("shape");
+        QTest::newRow("2 × 3 by Vogel") << Shape(2, 3, StartMethod::Vogel);
+        QTest::newRow("4 × 5 unbalanced, least cost") << Shape(4, 5, StartMethod::LeastCost, true);
+        QTest::newRow("3 × 4, two closed routes") << Shape(3, 4, StartMethod::NorthWest, false, 2);
+        QTest::newRow("2 × 3 unbalanced, a closed route") << Shape(2, 3, StartMethod::NorthWest, true, 1);
+        QTest::newRow("6 × 8 unbalanced by Vogel, five closed") << Shape(6, 8, StartMethod::Vogel, true, 5);
+        QTest::newRow("1 × 1") << Shape(1, 1, StartMethod::NorthWest);
+    }
+
+    // Every variant of the size, its numbers in their ranges, the closed
+    // routes asked for, its totals equal or, unbalanced, the stocks' larger
+    // in the first, third, … and the needs' in the others; solvable without
+    // the closed routes, from the start asked for.
+    void generalShapes()
+    {
+        QFETCH(GeneralShape, shape);
+        const std::vector<Variant> variants = Make(Shaped(shape, {}, 12));
+        QCOMPARE(variants.size(), size_t(12));
+        for (size_t k = 0; k < variants.size(); ++k) {
+            const SolveReport& solve = *variants[k].solve;
+            const Problem& problem = solve.problem;
+            QCOMPARE(problem.rows(), shape.rows);
+            QCOMPARE(problem.columns(), shape.columns);
+            int closed = 0;
+            for (int i = 1; i <= shape.rows; ++i)
+                for (int j = 1; j <= shape.columns; ++j) {
+                    const Value cost = problem.cost({i, j});
+                    closed += cost == Value::BigM();
+                    QVERIFY(cost.HasM() || (cost.c >= 1 && cost.c <= 9));
+                }
+            QCOMPARE(closed, shape.closed);
+            for (const auto* amounts : {&problem.stocks, &problem.needs})
+                for (const int64_t amount : *amounts) QVERIFY(amount >= 10 && amount <= 300 && amount % 10 == 0);
+            const int64_t stocks = problem.TotalStock(), needs = problem.TotalNeed();
+            if (!shape.unbalanced)
+                QCOMPARE(stocks, needs);
+            else
+                QVERIFY2(k % 2 == 0 ? stocks > needs : needs > stocks, qPrintable(QString::number(k)));
+            QVERIFY(solve.Feasible());
+            QCOMPARE(solve.start.method, shape.start);
+            QCOMPARE(solve.Final().cost, Value(solve.optimum->cost));
+        }
+    }
+
+    void generalFilters_data()
+    {
+        QTest::addColumn<GeneralShape>("shape");
+        QTest::addColumn<Filter>("filter");
+        const std::pair<const char*, GeneralShape> shapes[] = {
+            {"2 × 3 northwest", Shape(2, 3, StartMethod::NorthWest)},
+            {"4 × 5 Vogel", Shape(4, 5, StartMethod::Vogel)},
+            {"3 × 3 least cost, M", Shape(3, 3, StartMethod::LeastCost, false, 1)}};
+        const std::pair<const char*, Filter> filters[] = {{"degenerate-start", {Filter::Kind::DegenerateStart}},
+                                                          {"regular-start", {Filter::Kind::RegularStart}},
+                                                          {"unique-optimum", {Filter::Kind::UniqueOptimum}},
+                                                          {"several-optima", {Filter::Kind::SeveralOptima}},
+                                                          {"min-steps=2", {Filter::Kind::MinSteps, 2}},
+                                                          {"max-steps=1", {Filter::Kind::MaxSteps, 1}},
+                                                          {"steps=1", {Filter::Kind::Steps, 1}}};
+        for (const auto& [shapeName, shape] : shapes)
+            for (const auto& [filterName, filter] : filters)
+                QTest::addRow("%s, %s", shapeName, filterName) << shape << filter;
+    }
+
+    // Both ways at every size: each variant kept meets the filter, and with
+    // the same seed the filtered variants are the first of the unfiltered
+    // ones that meet it, in their order, so that none that meets it is
+    // passed over.
+    void generalFilters()
+    {
+        QFETCH(GeneralShape, shape);
+        QFETCH(Filter, filter);
+        std::vector<Variant> meeting;
+        for (Variant& variant : Make(Shaped(shape, {}, 300)))
+            if (HoldsGeneral(filter, *variant.solve)) meeting.push_back(std::move(variant));
+        meeting.resize(std::min<size_t>(meeting.size(), 20));
+        QVERIFY(meeting.size() >= 5);
+        const std::vector<Variant> filtered = Make(Shaped(shape, {filter}, int(meeting.size())));
+        for (const Variant& variant : filtered) QVERIFY(HoldsGeneral(filter, *variant.solve));
+        QCOMPARE(GeneralNumbers(filtered), GeneralNumbers(meeting));
+    }
+
+    // Unbalanced, the filters hold too, and the totals still alternate.
+    void generalFiltersUnbalanced()
+    {
+        const std::vector<Filter> filters{{Filter::Kind::DegenerateStart}, {Filter::Kind::MinSteps, 1}};
+        const std::vector<Variant> variants = Make(Shaped(Shape(3, 4, StartMethod::Vogel, true), filters, 10));
+        for (size_t k = 0; k < variants.size(); ++k) {
+            for (const Filter& filter : filters) QVERIFY(HoldsGeneral(filter, *variants[k].solve));
+            QCOMPARE(variants[k].solve->balanced.dummy->kind,
+                     k % 2 == 0 ? Dummy::Kind::Consumer : Dummy::Kind::Supplier);
+        }
+    }
+
+    void generalRefused_data()
+    {
+        QTest::addColumn<SheetSettings>("settings");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("the form's method at any size")
+            << Shaped(Shape(2, 3, StartMethod::NorthWest), {{Filter::Kind::MethodOptimal}})
+            << "фильтр method-optimal — о методе программы";
+        QTest::newRow("every route closed") << Shaped(Shape(2, 3, StartMethod::NorthWest, false, 6))
+                                            << "--closed 6: в задаче 2x3 закрытых маршрутов может быть от 0 до 5";
+        SheetSettings narrow = Shaped(Shape(1, 5, StartMethod::NorthWest));
+        narrow.amounts = {100, 120};
+        QTest::newRow("totals that cannot balance")
+            << narrow << "1 запас даёт в сумме не больше 120, а 5 потребностей не меньше 500, суммы не могут совпасть";
+        SheetSettings even = Shaped(Shape(2, 2, StartMethod::NorthWest, true));
+        even.amounts = {100, 100};
+        QTest::newRow("totals that cannot differ") << even << "запасы не могут превысить потребности";
+        // A 1 × 2 problem with a closed route ships its whole stock on it.
+        QTest::newRow("never solvable") << Shaped(Shape(1, 2, StartMethod::NorthWest, false, 1))
+                                        << "ни одна из 10000 задач подряд с --closed 1 не решается без запрещённых "
+                                           "перевозок";
+    }
+
+    void generalRefused() { refused(); }
+
+    void generalSameSeedSameVariants()
+    {
+        SheetSettings settings = Shaped(Shape(3, 5, StartMethod::Vogel, true, 2), {}, 10);
+        const std::vector<Variant> first = Make(settings), again = Make(settings);
+        settings.seed = 2;
+        QCOMPARE(GeneralNumbers(again), GeneralNumbers(first));
+        QVERIFY(GeneralNumbers(Make(settings)) != GeneralNumbers(first));
     }
 };
 
