@@ -2,9 +2,10 @@
 // program computes after every Calculate, and the method of potentials from
 // that plan, on a few problems of its own; and prints what the verdict and
 // the potentials say about each.
+#include "general_potentials.h"
 #include "known_problems.h"
 #include "optimum.h"
-#include "potentials.h"
+#include "seed_method.h"
 #include "solve.h"
 #include "verdict.h"
 
@@ -50,17 +51,19 @@ void Report(const Example& example)
     const Solution method = Solve(example.numbers);
     const SeedProblem problem = ProblemFromNumbers(example.numbers);
 
+    const Problem balanced = FromSeed(problem);
+    const Plan plan = FromSeedPlan(method.plan);
     Verdict verdict;
-    std::optional<PotentialsSolution> potentials;
+    std::optional<PotentialsRun> potentials;
     const double optimumUs = MedianMicroseconds([&] { FindOptimum(problem); });
     const double verdictUs = MedianMicroseconds([&] { verdict = JudgePlan(problem, method.plan.Amount); });
-    const double potentialsUs = MedianMicroseconds([&] { potentials = SolveByPotentials(problem, method.plan); });
+    const double potentialsUs = MedianMicroseconds([&] { potentials = SolveByPotentials(balanced, plan); });
     std::printf("problem: %s\nmethod: %lld\noptimum: %lld\nreasons:%s%s%s%s\n", example.name,
                 static_cast<long long>(method.total), static_cast<long long>(verdict.optimalCost),
                 verdict.optimal ? " none" : "", verdict.occupiedCycle ? " occupied-cycle" : "",
                 verdict.degeneratePlan ? " degenerate-plan" : "", verdict.dearCell ? " dear-cell" : "");
-    std::printf("potentials: %lld, shifts %zu, steps %zu, %s\n", static_cast<long long>(potentials->Last().Cost),
-                potentials->Shifts.size(), potentials->Steps.size(), potentials->Unique ? "unique" : "not unique");
+    std::printf("potentials: %lld, shifts %zu, steps %zu, %s\n", static_cast<long long>(potentials->last.cost.c),
+                potentials->shifts.size(), potentials->pivots.size(), potentials->unique ? "unique" : "not unique");
     std::printf("optimum_us: %.1f\nverdict_us: %.1f\npotentials_us: %.1f\n", optimumUs, verdictUs, potentialsUs);
 }
 

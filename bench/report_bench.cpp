@@ -10,6 +10,7 @@
 #include "refusal.h"
 #include "report_view.h"
 #include "report_window.h"
+#include "seed_method.h"
 #include "text_boxes.h"
 
 #include <QAbstractItemView>
@@ -95,6 +96,19 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The report of the problem given as the form's 19 box texts, read as the
+// window reads them, or of the worst case; none after saying why the texts
+// are refused.
+std::shared_ptr<const CalculationReport> Calculation(int argc, char** argv)
+{
+    if (argc == 1) return SolveBySeedMethod(FromSeed(ProblemFromNumbers(WorstData))).report;
+    TextBoxes boxes;
+    for (int box = 1; box <= InputBoxes; ++box) boxes.Box(box) = argv[box];
+    Calculate(boxes);
+    if (!boxes.Report()) std::fprintf(stderr, "transport-report-bench: %s\n", Refusal(boxes).c_str());
+    return boxes.Report();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -106,26 +120,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    TextBoxes boxes;
-    for (int box = 1; box <= InputBoxes; ++box)
-        boxes.Box(box) = argc > 1 ? argv[box] : std::to_string(WorstData[box - 1]);
-    Calculate(boxes);
-    if (!boxes.Report()) {
-        std::fprintf(stderr, "transport-report-bench: %s\n", Refusal(boxes).c_str());
-        return 1;
-    }
+    const std::shared_ptr<const CalculationReport> report = Calculation(argc, argv);
+    if (!report) return 1;
 
     QWidget main;
     main.resize(686, 435);
     main.show();
     std::vector<double> open, scroll, copy;
     for (int run = 0; run < Runs; ++run) {
-        const Times times = TimeOnce(boxes.Report(), main);
+        const Times times = TimeOnce(report, main);
         open.push_back(times.open);
         scroll.push_back(times.scroll);
         copy.push_back(times.copy);
     }
-    std::printf("shifts: %zu\n", boxes.Report()->record.Shifts.size());
+    std::printf("shifts: %zu\n", report->record.Shifts.size());
     for (const auto& [name, times] :
          {std::pair("open", &open), std::pair("scroll_end", &scroll), std::pair("copy_all", &copy)})
         std::printf("%s_ms: %.1f\n%s_max_ms: %.1f\n", name, Median(*times), name,

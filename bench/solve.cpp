@@ -1,13 +1,11 @@
 #include "solve.h"
 
-#include "calculate.h"
 #include "plan_check.h"
 #include "record.h"
-#include "text_boxes.h"
+#include "seed_method.h"
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <vector>
 
 Solution Solve(const Input& in, Method method)
@@ -71,9 +69,8 @@ double TimeSolve(const Input& in, Method method, Solution& last)
 
 double TimeCalculate(const Input& in)
 {
-    TextBoxes boxes;
-    for (int box = 1; box <= InputCount; ++box) boxes.Box(box) = std::to_string(in[box - 1]);
-    return MedianMicroseconds([&] { Calculate(boxes); });
+    const Problem problem = FromSeed(ProblemFromNumbers(in));
+    return MedianMicroseconds([&] { SolveBySeedMethod(problem); });
 }
 
 double TimeCheck(const Input& in)

@@ -31,9 +31,9 @@ Solution Solve(const Input& in, Method method = Method::Engine);
 // Median microseconds of one whole solve over repeated runs; `last` gets the
 // last result.
 double TimeSolve(const Input& in, Method method, Solution& last);
-// Median microseconds of the whole Calculate command on boxes that hold the
-// input, as the window runs it: the solve with its record, the verdict on its
-// plan, the method of potentials from it, and a new report each time.
+// Median microseconds of the whole report of the Calculate command on the
+// input: the solve with its record, the verdict on its plan, the method of
+// potentials from it, and a new report each time.
 double TimeCalculate(const Input& in);
 // Median microseconds of the check of the method's final plan as a student's
 // plan: the method run again and replayed to find the plan among its plans,

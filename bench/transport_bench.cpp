@@ -8,7 +8,6 @@
 #include "solve.h"
 
 #include "calculate.h"
-#include "conversions.h"
 #include "refusal.h"
 #include "text_boxes.h"
 
@@ -31,18 +30,12 @@ std::optional<Input> ReadNumbers(char** texts)
 {
     TextBoxes boxes;
     for (int box = 1; box <= InputCount; ++box) boxes.Box(box) = texts[box - 1];
-    Calculate(boxes);
-    if (boxes.Message()) {
+    const std::optional<SeedProblem> problem = ReadProblem(boxes);
+    if (!problem) {
         Fail(Refusal(boxes));
         return std::nullopt;
     }
-    Input in{};
-    for (int box = 1; box <= InputCount; ++box) {
-        int32_t value = 0;
-        TryStrToInt(boxes.Box(box), value);  // cannot fail after Calculate took them
-        in[box - 1] = int16_t(value);
-    }
-    return in;
+    return NumbersOf(*problem);
 }
 
 void Print(const Solution& s)

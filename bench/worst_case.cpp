@@ -21,6 +21,9 @@
 
 namespace {
 
+// The 16-bit range of the seed's record, as plain ints for the draws.
+constexpr int Lowest = int(MinSeedNumber), Highest = int(MaxSeedNumber);
+
 using Random = std::mt19937_64;
 
 int Draw(Random& random, int low, int high)
@@ -43,7 +46,7 @@ int RandomCostBox(Random& random)
 // the climb try both kinds of cell.
 int16_t RandomCost(Random& random)
 {
-    return int16_t(Draw(random, 0, 1) ? Draw(random, -32768, 32767) : Draw(random, -100, 200));
+    return int16_t(Draw(random, 0, 1) ? Draw(random, Lowest, Highest) : Draw(random, -100, 200));
 }
 
 // Four needs of at most 32767 each that add up to `total`.
@@ -53,10 +56,10 @@ void SplitNeeds(Random& random, int total, Input& in)
     do {
         left = total;
         for (int j = 1; j <= 3; ++j) {
-            Box(in, NeedBox(j)) = int16_t(Draw(random, 0, std::min(left, 32767)));
+            Box(in, NeedBox(j)) = int16_t(Draw(random, 0, std::min(left, Highest)));
             left -= Box(in, NeedBox(j));
         }
-    } while (left > 32767);
+    } while (left > Highest);
     Box(in, NeedBox(4)) = int16_t(left);
 }
 
@@ -65,7 +68,7 @@ Input RandomProblem(Random& random)
     Input in{};
     for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box) Box(in, box) = RandomCost(random);
     int total = 0;
-    for (int i = 1; i <= 3; ++i) total += Box(in, StockBox(i)) = int16_t(Draw(random, 0, 32767));
+    for (int i = 1; i <= 3; ++i) total += Box(in, StockBox(i)) = int16_t(Draw(random, 0, Highest));
     SplitNeeds(random, total, in);
     return in;
 }
@@ -81,10 +84,10 @@ Input ChainedProblem(Random& random)
     Input in{};
     for (int box = CostBox(1, 1); box <= CostBox(3, 4); ++box) Box(in, box) = int16_t(Draw(random, -100, 99));
     int surplus = 0;
-    for (int i = 1; i <= 3; ++i) surplus += Box(in, StockBox(i)) = int16_t(32767 - Draw(random, 0, 8));
+    for (int i = 1; i <= 3; ++i) surplus += Box(in, StockBox(i)) = int16_t(Highest - Draw(random, 0, 8));
     const int small = Draw(random, 1, 4);
     for (int j = 1; j <= 4; ++j)
-        surplus -= Box(in, NeedBox(j)) = int16_t(j == small ? Draw(random, 0, 8) : 32767 - Draw(random, 0, 8));
+        surplus -= Box(in, NeedBox(j)) = int16_t(j == small ? Draw(random, 0, 8) : Highest - Draw(random, 0, 8));
     // Balance on the small need, or on a large one when the needs are ahead.
     const int fix = surplus > 0 ? small : (small == 1 ? 2 : 1);
     Box(in, NeedBox(fix)) = int16_t(Box(in, NeedBox(fix)) + surplus);
@@ -95,7 +98,7 @@ Input ChainedProblem(Random& random)
 // needs), keeping both within 0..32767 so that the problem stays balanced.
 void MoveAmount(Input& in, int from, int to, int amount)
 {
-    amount = std::min({amount, int(Box(in, from)), 32767 - Box(in, to)});
+    amount = std::min({amount, int(Box(in, from)), Highest - Box(in, to)});
     Box(in, from) = int16_t(Box(in, from) - amount);
     Box(in, to) = int16_t(Box(in, to) + amount);
 }
@@ -114,7 +117,7 @@ Input Mutate(Input in, Random& random)
         break;
     case 1: {
         int16_t& cost = Box(in, RandomCostBox(random));
-        cost = int16_t(std::clamp(cost + Draw(random, -10, 10), -32768, 32767));
+        cost = int16_t(std::clamp(cost + Draw(random, -10, 10), Lowest, Highest));
         break;
     }
     case 2:

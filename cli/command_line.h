@@ -18,8 +18,7 @@ struct Invocation {
     bool check = false;
     std::optional<int> example;        // --example K: the K-th random example of a run
     std::string problemFile;           // --problem FILE: the file to read, "-" for standard input
-    std::vector<std::string> numbers;  // otherwise (or read from the file) the 19 texts in the form's box order
-    std::vector<std::string> plan;     // the file's plan, x11 … x34 (0: empty cell); none when empty
+    std::vector<std::string> numbers;  // otherwise the 19 texts in the form's box order
     // --size MxN: a problem of any size, its M·N costs, M stocks and N needs
     // in `numbers` (with --check, the plan's amounts after them).
     std::optional<std::pair<int, int>> size;
@@ -27,6 +26,8 @@ struct Invocation {
     // given by its 19 numbers or an example takes that path too.
     std::optional<StartMethod> start;
 
+    // --problem: the window's 3 × 4 file, for its method.
+    std::optional<SizedProblemFile> seedFile;
     // --problem: a file of a shape that only the solve of any size takes (or
     // any file, with --start).
     std::optional<SizedProblemFile> sizedFile;

@@ -8,6 +8,7 @@
 #include "problem_input.h"
 #include "refusal.h"
 #include "report_text.h"
+#include "seed_method.h"
 #include "sized_solve.h"
 #include "text_boxes.h"
 #include "whole_files.h"
@@ -44,18 +45,48 @@ int Refuse(const std::string& reason)
 
 // --check: the exit code tells a feasible and optimal plan, a feasible one
 // that is not optimal and a plan that is not feasible.
-int Check(const Invocation& invocation, const std::vector<std::string>& plan)
+int PrintCheck(const Invocation& invocation, const PlanCheck& check)
+{
+    if (invocation.json)
+        Print(JsonCheck(check));
+    else
+        PrintText(ReportText(check));
+    return !check.feasible ? NotFeasible : check.Optimal() ? Success : NotOptimal;
+}
+
+int PrintReport(const Invocation& invocation, const std::shared_ptr<const CalculationReport>& report)
+{
+    if (invocation.json)
+        Print(JsonReport(*report));
+    else
+        PrintText(ReportText(report));
+    return Success;
+}
+
+// The numbers as texts, read as the window reads its boxes.
+int SolveNumbers(const Invocation& invocation)
 {
     TextBoxes boxes;
     FillBoxes(invocation, boxes);
-    for (int k = 0; k < PlanNumbers; ++k) boxes.Box(PlanBox(1, 1) + k) = plan[k];
+    if (!invocation.check) {
+        Calculate(boxes);
+        return boxes.Message() ? Refuse(Refusal(boxes)) : PrintReport(invocation, boxes.Report());
+    }
+    for (int k = 0; k < PlanNumbers; ++k) boxes.Box(PlanBox(1, 1) + k) = invocation.numbers[size_t(InputBoxes + k)];
     const std::optional<PlanCheck> check = CheckPlanInBoxes(boxes);
-    if (!check) return Refuse(Refusal(boxes));
-    if (invocation.json)
-        Print(JsonCheck(*check));
-    else
-        PrintText(ReportText(*check));
-    return !check->feasible ? NotFeasible : check->Optimal() ? Success : NotOptimal;
+    return check ? PrintCheck(invocation, *check) : Refuse(Refusal(boxes));
+}
+
+// The window's 3 × 4 file, its numbers handed to the method as they are.
+int SolveSeedFile(const Invocation& invocation)
+{
+    const SizedProblemFile& file = *invocation.seedFile;
+    if (invocation.check && !file.plan)
+        return Refuse(ShownName(invocation.problemFile) + ": в файле нет плана («plan») для --check");
+    if (const std::optional<SeedRefusal> refused = MethodRefusal(file.problem))
+        return Refuse(Refusal(file.problem, *refused));
+    if (invocation.check) return PrintCheck(invocation, CheckPlan(ToSeed(file.problem), ToSeedPlan(*file.plan)));
+    return PrintReport(invocation, SolveBySeedMethod(file.problem).report);
 }
 
 // A problem of any size, or one given a starting plan.
@@ -73,22 +104,8 @@ int Solve(Invocation invocation)
     std::string error;
     if (!invocation.problemFile.empty() && !ReadProblemInput(invocation, error)) return Refuse(error);
     if (invocation.General()) return SolveSized(invocation);
-    if (invocation.check) {
-        if (invocation.problemFile.empty())
-            return Check(invocation, {invocation.numbers.begin() + InputBoxes, invocation.numbers.end()});
-        if (invocation.plan.empty())
-            return Refuse(ShownName(invocation.problemFile) + ": в файле нет плана («plan») для --check");
-        return Check(invocation, invocation.plan);
-    }
-    TextBoxes boxes;
-    FillBoxes(invocation, boxes);
-    Calculate(boxes);
-    if (boxes.Message()) return Refuse(Refusal(boxes));
-    if (invocation.json)
-        Print(JsonReport(*boxes.Report()));
-    else
-        PrintText(ReportText(boxes.Report()));
-    return Success;
+    if (invocation.seedFile) return SolveSeedFile(invocation);
+    return SolveNumbers(invocation);
 }
 
 int Run(const Invocation& invocation)

@@ -2,9 +2,8 @@
 
 #include "calculation_report.h"
 #include "conversions.h"
-#include "potentials.h"
+#include "seed_method.h"
 #include "solver.h"
-#include "verdict.h"
 
 #include <cstdint>
 #include <utility>
@@ -21,7 +20,7 @@ const char* BoxError(const std::string& text)
     case IntegerText::Valid:
         break;
     }
-    if (value < INT16_MIN || value > INT16_MAX) return OutOfRangeMessage;
+    if (!FitsSeedCell(value)) return OutOfRangeMessage;
     return nullptr;
 }
 
@@ -125,7 +124,6 @@ void Calculate(CalculateForm& form)
     ImprovePlan(&report->record);
     ShowFinalPlan(form);
     form.ShowCost(IntToStr(TotalCost()));
-    report->verdict = JudgePlan(report->problem, State.Plan);
-    report->potentials = SolveByPotentials(report->problem, report->record);
+    ProveReport(*report);
     form.ShowReport(std::move(report));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "potentials.h"
+#include "core/problem.h"
+#include "general_potentials.h"
 #include "problem.h"
 #include "record.h"
 #include "verdict.h"
@@ -17,5 +18,7 @@ struct CalculationReport {
     int64_t total = 0;
     SolutionRecord record;
     Verdict verdict;
-    PotentialsSolution potentials;
+    // The problem in the core's terms, and the method of potentials on it.
+    Problem balanced;
+    PotentialsReport potentials;
 };

@@ -4,6 +4,7 @@
 #include "conversions.h"
 #include "plan_check.h"
 #include "report_text.h"
+#include "seed_method.h"
 
 #include <vector>
 
@@ -36,7 +37,7 @@ std::string List(const int16_t (&values)[N])
     return text + "]";
 }
 
-std::string Plan(const Table& plan, int64_t cost)
+std::string PlanJson(const Table& plan, int64_t cost)
 {
     return "{\"plan\": " + Rows(plan) + ", \"cost\": " + IntToStr(cost) + "}";
 }
@@ -70,9 +71,16 @@ std::string Bool(bool value)
     return value ? "true" : "false";
 }
 
-std::string Cell(PlanCell cell)
+std::string CellText(Cell cell)
 {
-    return Quoted(CellName(cell.Row, cell.Column));
+    return Quoted(cell.Name());
+}
+
+std::string Path(const Cycle& cycle)
+{
+    std::string text = "[";
+    for (const SignedCell& on : cycle.cells) text += (text.size() > 1 ? ", " : "") + Quoted(SignedCellName(on));
+    return text + "]";
 }
 
 std::string Strings(const std::vector<std::string>& texts)
@@ -82,45 +90,45 @@ std::string Strings(const std::vector<std::string>& texts)
     return text + "]";
 }
 
-// The estimates as three rows of four, null on the basic cells.
-std::string Deltas(const PotentialsTable& table)
+// The estimates as three rows of four, null on the basic cells; the 3 × 4
+// problem has no closed route.
+std::string Deltas(const Problem& problem, const BasicTable& table)
 {
     std::vector<std::string> rows;
     for (int i = 1; i <= 3; ++i) {
         std::vector<std::string> row;
-        for (int j = 1; j <= 4; ++j) row.push_back(table.Basic[i][j] ? "null" : IntToStr(table.Delta[i][j]));
+        for (int j = 1; j <= 4; ++j)
+            row.push_back(table.IsBasic({i, j}) ? "null" : IntToStr(table.Delta(problem, {i, j}).c));
         rows.push_back(Strings(row));
     }
     return Strings(rows);
 }
 
-std::string Potentials(const PotentialsTable& table)
+std::string Potentials(const BasicTable& table)
 {
     std::vector<std::string> u, v, basis, zero;
-    for (int i = 1; i <= 3; ++i) u.push_back(IntToStr(table.U[i]));
-    for (int j = 1; j <= 4; ++j) v.push_back(IntToStr(table.V[j]));
-    for (const PlanCell cell : table.BasisCells()) {
-        basis.push_back(Cell(cell));
-        if (table.IsZero(cell.Row, cell.Column)) zero.push_back(Cell(cell));
-    }
+    for (const Value& value : table.u) u.push_back(IntToStr(value.c));
+    for (const Value& value : table.v) v.push_back(IntToStr(value.c));
+    for (const Cell cell : table.basis) basis.push_back(CellText(cell));
+    for (const Cell cell : table.ZeroCells()) zero.push_back(CellText(cell));
     return "{\"u\": " + Strings(u) + ", \"v\": " + Strings(v) + ", \"basis\": " + Strings(basis) +
            ", \"zero_cells\": " + Strings(zero) + "}";
 }
 
-std::string CycleShiftJson(const CycleShift& shift)
+std::string CycleShiftJson(const OccupiedShift& shift, const Plan& after)
 {
-    return "{\"path\": " + Path(shift.Path) + ", \"gain\": " + IntToStr(shift.Gain) +
-           ", \"theta\": " + IntToStr(shift.Theta) + ", \"emptied\": " + Cell(shift.Emptied) +
-           ", \"plan\": " + Rows(shift.Plan.Amount) + ", \"cost\": " + IntToStr(shift.Cost) + "}";
+    return "{\"path\": " + Path(shift.cycle) + ", \"gain\": " + IntToStr(shift.gain.c) +
+           ", \"theta\": " + IntToStr(shift.theta) + ", \"emptied\": " + CellText(shift.emptied) +
+           ", \"plan\": " + Rows(ToSeedPlan(after).Amount) + ", \"cost\": " + IntToStr(shift.cost.c) + "}";
 }
 
-std::string Step(const PotentialsStep& step)
+std::string Step(const Problem& problem, const Pivot& step, const BasicTable& after)
 {
-    return "{\"cell\": " + Cell({step.Path.Row(), step.Path.Column()}) + ", \"delta\": " + IntToStr(step.Delta) +
-           ", \"bland\": " + Bool(step.ByBland) + ", \"path\": " + Path(step.Path) +
-           ", \"theta\": " + IntToStr(step.Theta) + ", \"leaving\": " + Cell(step.Leaving) +
-           ", \"plan\": " + Rows(step.Table.Plan.Amount) + ", \"cost\": " + IntToStr(step.Table.Cost) +
-           ", \"potentials\": " + Potentials(step.Table) + ", \"deltas\": " + Deltas(step.Table) + "}";
+    return "{\"cell\": " + CellText(step.Entering()) + ", \"delta\": " + IntToStr(step.delta.c) +
+           ", \"bland\": " + Bool(step.byBland) + ", \"path\": " + Path(step.cycle) +
+           ", \"theta\": " + IntToStr(step.theta) + ", \"leaving\": " + CellText(step.leaving) +
+           ", \"plan\": " + Rows(ToSeedPlan(after.plan).Amount) + ", \"cost\": " + IntToStr(after.cost.c) +
+           ", \"potentials\": " + Potentials(after) + ", \"deltas\": " + Deltas(problem, after) + "}";
 }
 
 // A list of objects, one a line, under a field indented by `indent`.
@@ -134,20 +142,22 @@ std::string ObjectList(const std::vector<std::string>& objects, const std::strin
 
 // The fields of the method of potentials from a plan, each on its line
 // after `indent`.
-std::string PotentialsFields(const PotentialsSolution* solution, const std::string& indent)
+std::string PotentialsFields(const Problem& problem, const PotentialsReport* report, const std::string& indent)
 {
     std::vector<std::string> shifts, steps;
-    if (solution) {
-        for (const CycleShift& shift : solution->Shifts) shifts.push_back(CycleShiftJson(shift));
-        for (const PotentialsStep& step : solution->Steps) steps.push_back(Step(step));
+    if (report) {
+        const std::vector<Plan> plans = ShiftedPlans(report->run);
+        for (size_t k = 0; k < plans.size(); ++k) shifts.push_back(CycleShiftJson(report->run.shifts[k], plans[k]));
+        for (size_t k = 0; k < report->tables.size(); ++k)
+            steps.push_back(Step(problem, report->run.pivots[k], report->tables[k]));
     }
-    const std::optional<PlanTable> other = solution ? solution->OtherOptimum() : std::nullopt;
+    const std::optional<Plan> other = report ? report->other : std::nullopt;
     return indent + "\"cycle_shifts\": " + ObjectList(shifts, indent) + ",\n" + indent +
-           "\"potentials\": " + (solution ? Potentials(solution->First) : "null") + ",\n" + indent +
-           "\"deltas\": " + (solution ? Deltas(solution->First) : "null") + ",\n" + indent +
+           "\"potentials\": " + (report ? Potentials(report->run.first) : "null") + ",\n" + indent +
+           "\"deltas\": " + (report ? Deltas(problem, report->run.first) : "null") + ",\n" + indent +
            "\"steps\": " + ObjectList(steps, indent) + ",\n" + indent +
-           "\"unique\": " + (solution ? Bool(solution->Unique) : "null") + ",\n" + indent +
-           "\"alternative\": " + (other ? Rows(other->Amount) : "null") + "\n";
+           "\"unique\": " + (report ? Bool(report->run.unique) : "null") + ",\n" + indent +
+           "\"alternative\": " + (other ? Rows(ToSeedPlan(*other).Amount) : "null") + "\n";
 }
 
 std::string Matches(const PlanCheck& check)
@@ -172,7 +182,7 @@ std::string NegativeCells(const PlanCheck& check)
     std::vector<std::string> cells;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (check.plan.Amount[i][j] < 0) cells.push_back(Cell({i, j}));
+            if (check.plan.Amount[i][j] < 0) cells.push_back(CellText({i, j}));
     return Strings(cells);
 }
 
@@ -213,7 +223,7 @@ std::string JsonReport(const CalculationReport& report)
            IntToStr(report.total) +
            ",\n"
            "  \"northwest\": " +
-           Plan(record.NorthWestPlan.Amount, record.NorthWestCost) +
+           PlanJson(record.NorthWestPlan.Amount, record.NorthWestCost) +
            ",\n"
            "  \"shifts\": " +
            Shifts(record.Shifts) +
@@ -225,26 +235,26 @@ std::string JsonReport(const CalculationReport& report)
            IntToStr(record.PassesWithoutShift()) +
            ",\n"
            "  \"final\": " +
-           Plan(record.FinalPlan.Amount, record.FinalCost) +
+           PlanJson(record.FinalPlan.Amount, record.FinalCost) +
            ",\n"
            "  \"optimal\": " +
            (verdict.optimal ? "true" : "false") +
            ",\n"
            "  \"optimum\": " +
-           Plan(verdict.optimalPlan, verdict.optimalCost) +
+           PlanJson(verdict.optimalPlan, verdict.optimalCost) +
            ",\n"
            "  \"reasons\": " +
            Reasons(verdict) +
            ",\n"
            "  \"potentials_check\": " +
-           JsonPotentialsCheck(report.potentials, "  ") +
+           JsonPotentialsCheck(report.balanced, report.potentials, "  ") +
            "\n"
            "}\n";
 }
 
-std::string JsonPotentialsCheck(const PotentialsSolution& solution, const std::string& indent)
+std::string JsonPotentialsCheck(const Problem& problem, const PotentialsReport& report, const std::string& indent)
 {
-    return "{\n" + PotentialsFields(&solution, indent + "  ") + indent + "}";
+    return "{\n" + PotentialsFields(problem, &report, indent + "  ") + indent + "}";
 }
 
 std::string JsonCheck(const PlanCheck& check)
@@ -268,7 +278,7 @@ std::string JsonCheck(const PlanCheck& check)
            "\"matches\": " + Matches(check) + ",\n" + in + "\"method_shifts\": " + IntToStr(int64_t(check.shifts)) +
            ",\n" + in + "\"optimal\": " + Bool(check.Optimal()) + ",\n" + in +
            "\"optimum\": " + IntToStr(check.optimalCost) + ",\n" +
-           PotentialsFields(check.potentials ? &*check.potentials : nullptr, in) +
+           PotentialsFields(check.balanced, check.potentials ? &*check.potentials : nullptr, in) +
            "  }\n"
            "}\n";
 }

@@ -4,6 +4,7 @@
 #include "conversions.h"
 #include "optimum.h"
 #include "report_text.h"
+#include "seed_method.h"
 #include "solver.h"
 
 #include <algorithm>
@@ -71,9 +72,12 @@ PlanCheck CheckPlan(const SeedProblem& problem, const PlanTable& plan)
     check.plan = plan;
     CountSums(check);
     check.cost = PlanCost(plan.Amount, problem.Cost);
-    check.cycle = OccupiedCycle(problem, plan);
+    check.balanced = FromSeed(problem);
+    const Plan checked = FromSeedPlan(plan);
+    check.cycle = OccupiedCycle(check.balanced, checked);
     check.optimalCost = FindOptimum(problem).cost;
-    check.potentials = SolveByPotentials(problem, plan);
+    if (std::optional<PotentialsRun> run = SolveByPotentials(check.balanced, checked))
+        check.potentials = ReportPotentials(check.balanced, std::move(*run), true);
     check.feasible = check.potentials.has_value();
     // The method's shifts depend on the problem alone: counted for every plan.
     SolutionRecord record;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calculate.h"
-#include "cycle_path.h"
-#include "potentials.h"
+#include "core/cycle.h"
+#include "core/problem.h"
+#include "general_potentials.h"
 #include "problem.h"
 #include "record.h"
 
@@ -16,6 +17,7 @@
 // feasible plan the method of potentials from it to the optimum.
 struct PlanCheck {
     SeedProblem problem;
+    Problem balanced;   // the same in the core's terms
     int64_t total = 0;  // the common total of the stocks and needs
     PlanTable plan;
     // What each supplier ships and each consumer receives, 1-based.
@@ -27,7 +29,7 @@ struct PlanCheck {
     int occupied = 0;  // cells of a nonzero amount
     // A closed path through occupied cells, the first that the method of
     // potentials shifts along; none when the occupied cells close no path.
-    std::optional<CyclePath> cycle;
+    std::optional<Cycle> cycle;
 
     // Which of the method's plans it is: the first of these that holds.
     enum class Match {
@@ -44,7 +46,7 @@ struct PlanCheck {
     int64_t optimalCost = 0;
     // From the plan to the optimum by the method of potentials; feasible
     // plans only.
-    std::optional<PotentialsSolution> potentials;
+    std::optional<PotentialsReport> potentials;
 
     // A feasible plan without such a path is basic: it has at most 6 occupied
     // cells, and fewer make it degenerate. Only a feasible plan is either.

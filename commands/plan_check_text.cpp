@@ -147,11 +147,11 @@ std::string FirstMistake(const PlanCheck& check)
         if (check.columnSums[j] != check.problem.Demand[j])
             return wrong(Consumer(j), check.columnSums[j], "потребность", check.problem.Demand[j]);
     if (check.cycle) return "занятые клетки образуют цикл " + CycleText(*check.cycle) + ": план не опорный.";
-    const PotentialsTable& table = check.potentials->First;
+    const BasicTable& table = check.potentials->run.first;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (!table.Basic[i][j] && table.Delta[i][j] < 0)
-                return "у свободной клетки " + CellName(i, j) + " оценка " + IntToStr(table.Delta[i][j]) +
+            if (const int64_t delta = table.Delta(check.balanced, {i, j}).c; !table.IsBasic({i, j}) && delta < 0)
+                return "у свободной клетки " + CellName(i, j) + " оценка " + IntToStr(delta) +
                        " < 0, план можно удешевить.";
     return {};  // an optimal plan's table has no negative estimate
 }
@@ -179,7 +179,7 @@ void AddPlanCheck(Lines& lines, const PlanCheck& check)
 {
     TableLayout layout = ProblemLayout(check.problem, check.total);
     layout.Fit(check.plan.Amount);
-    if (check.potentials) FitPotentials(layout, *check.potentials);
+    if (check.potentials) FitPotentials(layout, check.balanced, *check.potentials);
     const TableMargins margins = ProblemMargins(check.problem, check.total);
 
     AddHeading(lines, "Проверка плана");
@@ -200,5 +200,5 @@ void AddPlanCheck(Lines& lines, const PlanCheck& check)
     AddStructure(lines, check);
     if (!check.feasible) return;
     AddMatch(lines, check);
-    AddPotentials(lines, layout, margins, *check.potentials);
+    AddPotentials(lines, layout, margins, check.balanced, *check.potentials);
 }

@@ -1,7 +1,9 @@
 #include "potentials_text.h"
 
 #include "conversions.h"
+#include "general_pictures.h"
 #include "report_text.h"
+#include "seed_method.h"
 #include "table_pictures.h"
 
 #include <string>
@@ -13,9 +15,10 @@ namespace {
 
 constexpr char BasicMark[] = "*";
 
-std::string Name(PlanCell cell)
+// The 3 × 4 problem has no closed route: every value is a plain number.
+int64_t Estimate(const Problem& problem, const BasicTable& table, Cell cell)
 {
-    return CellName(cell.Row, cell.Column);
+    return table.Delta(problem, cell).c;
 }
 
 // An amount of money within a paragraph, never broken across two lines.
@@ -34,31 +37,33 @@ std::string AndList(const std::vector<std::string>& texts)
 // The free cells whose estimate `pick` chooses, in row order, each with its
 // estimate in parentheses when `withEstimate`.
 template <typename Pick>
-std::vector<std::string> FreeCells(const PotentialsTable& table, Pick pick, bool withEstimate)
+std::vector<std::string> FreeCells(const Problem& problem, const BasicTable& table, Pick pick, bool withEstimate)
 {
     std::vector<std::string> cells;
     for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            if (!table.Basic[i][j] && pick(table.Delta[i][j]))
-                cells.push_back(CellName(i, j) + (withEstimate ? " (" + IntToStr(table.Delta[i][j]) + ")" : ""));
+        for (int j = 1; j <= 4; ++j) {
+            const int64_t delta = Estimate(problem, table, {i, j});
+            if (!table.IsBasic({i, j}) && pick(delta))
+                cells.push_back(CellName(i, j) + (withEstimate ? " (" + IntToStr(delta) + ")" : ""));
+        }
     return cells;
 }
 
 // The basic plan: a zero cell shows its 0, a free cell a dash.
-void AddBasicPlan(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsTable& table)
+void AddBasicPlan(Lines& lines, const TableLayout& layout, const TableMargins& margins, const BasicTable& table)
 {
     AddTable(lines, layout, margins, [&table](int i, int j) {
-        return table.Basic[i][j] ? IntToStr(table.Plan.Amount[i][j]) : std::string(EmptyCell);
+        return table.IsBasic({i, j}) ? IntToStr(table.plan({i, j})) : std::string(EmptyCell);
     });
 }
 
-void AddBasis(Lines& lines, const PotentialsTable& table)
+void AddBasis(Lines& lines, const BasicTable& table)
 {
     std::vector<std::string> cells;
     bool zero = false;
-    for (const PlanCell cell : table.BasisCells()) {
-        const bool isZero = table.IsZero(cell.Row, cell.Column);
-        cells.push_back(Name(cell) + (isZero ? "~(0)" : ""));
+    for (const Cell cell : table.basis) {
+        const bool isZero = table.IsZero(cell);
+        cells.push_back(cell.Name() + (isZero ? "~(0)" : ""));
         zero = zero || isZero;
     }
     AddParagraph(lines, "Базисные клетки: " + ListText(cells) + (zero ? "; (0) — нулевая поставка." : "."));
@@ -67,32 +72,29 @@ void AddBasis(Lines& lines, const PotentialsTable& table)
 // The potentials at the table's margins, u on the right and v at the bottom,
 // and the estimate of every free cell; its picture with the cycle of the
 // `next` step, if one is taken from the table.
-void AddEstimates(Lines& lines, const TableLayout& layout, const PotentialsTable& table, const PotentialsStep* next)
+void AddEstimates(Lines& lines, const TableLayout& layout, const Problem& problem, const BasicTable& table,
+                  const Pivot* next)
 {
     lines.push_back({std::string("Потенциалы и оценки свободных клеток (") + BasicMark + " — базисная клетка):"});
     TableMargins margins{"u", {}, "v", {}, ""};
-    for (int i = 1; i <= 3; ++i) margins.rows[i - 1] = IntToStr(table.U[i]);
-    for (int j = 1; j <= 4; ++j) margins.columns[j - 1] = IntToStr(table.V[j]);
-    AddTable(lines, layout, margins, [&table](int i, int j) {
-        return table.Basic[i][j] ? std::string(BasicMark) : IntToStr(table.Delta[i][j]);
+    for (int i = 1; i <= 3; ++i) margins.rows[size_t(i - 1)] = IntToStr(table.u[size_t(i - 1)].c);
+    for (int j = 1; j <= 4; ++j) margins.columns[size_t(j - 1)] = IntToStr(table.v[size_t(j - 1)].c);
+    AddTable(lines, layout, margins, [&](int i, int j) {
+        return table.IsBasic({i, j}) ? std::string(BasicMark) : IntToStr(Estimate(problem, table, {i, j}));
     });
-    AttachPicture(lines, next ? StepPicture(table, *next) : PotentialsPicture(table));
+    AttachPicture(lines, BasicTablePicture(problem, std::nullopt, table, next));
 }
 
 // The minus cells that a shift empties, the one it names first.
-std::vector<std::string> EmptiedCells(const CycleShift& shift)
+std::vector<std::string> EmptiedCells(const OccupiedShift& shift, const Plan& after)
 {
-    std::vector<std::string> cells{Name(shift.Emptied)};
-    const auto path = shift.Path.Cells();
-    for (int k = 0; k < shift.Path.Length(); ++k) {
-        const PlanCell cell{path[k].row, path[k].column};
-        if (path[k].sign < 0 && cell != shift.Emptied && shift.Plan.Amount[cell.Row][cell.Column] == 0)
-            cells.push_back(Name(cell));
-    }
+    std::vector<std::string> cells{shift.emptied.Name()};
+    for (const SignedCell& on : shift.cycle.cells)
+        if (on.sign < 0 && on.cell != shift.emptied && after(on.cell) == 0) cells.push_back(on.cell.Name());
     return cells;
 }
 
-void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsSolution& solution)
+void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsRun& run)
 {
     AddText(lines, {
                        "Занятые клетки образуют цикл, поэтому план не опорный и потенциалов у него нет.",
@@ -100,30 +102,27 @@ void AddShifts(Lines& lines, const TableLayout& layout, const TableMargins& marg
                        "сторону, где стоимость доставки не растёт (оценка цикла не больше 0), пока одна",
                        "из клеток со знаком «-» не освободится.",
                    });
-    for (size_t k = 0; k < solution.Shifts.size(); ++k) {
-        const CycleShift& shift = solution.Shifts[k];
-        const std::vector<std::string> emptied = EmptiedCells(shift);
+    const std::vector<Plan> plans = ShiftedPlans(run);
+    for (size_t k = 0; k < run.shifts.size(); ++k) {
+        const OccupiedShift& shift = run.shifts[k];
+        const std::vector<std::string> emptied = EmptiedCells(shift, plans[k]);
         lines.push_back({""});
-        AddParagraph(lines, "Сдвиг " + IntToStr(int64_t(k + 1)) + ": цикл " + CycleText(shift.Path) + ", оценка " +
-                                IntToStr(shift.Gain) + ", θ~=~" + IntToStr(shift.Theta) +
+        AddParagraph(lines, "Сдвиг " + IntToStr(int64_t(k + 1)) + ": цикл " + CycleText(shift.cycle) + ", оценка " +
+                                IntToStr(shift.gain.c) + ", θ~=~" + IntToStr(shift.theta) +
                                 (emptied.size() > 1 ? "; освобождаются " : "; освобождается ") + AndList(emptied) +
                                 ".");
-        AddTable(lines, layout, margins, shift.Plan.Amount, true);
-        lines.push_back({CostLine(shift.Cost)});
+        AddTable(lines, layout, margins, ToSeedPlan(plans[k]).Amount, true);
+        lines.push_back({CostLine(shift.cost.c)});
     }
     lines.push_back({""});
 }
 
-void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTable& table, const PotentialsStep* next)
+void AddFirstTable(Lines& lines, const TableLayout& layout, const Problem& problem, const BasicTable& table,
+                   const Pivot* next)
 {
     std::vector<std::string> zeroCells;
-    int occupied = 0;
-    for (const PlanCell cell : table.BasisCells()) {
-        if (table.IsZero(cell.Row, cell.Column))
-            zeroCells.push_back(Name(cell));
-        else
-            ++occupied;
-    }
+    for (const Cell cell : table.ZeroCells()) zeroCells.push_back(cell.Name());
+    const int64_t occupied = int64_t(table.basis.size() - zeroCells.size());
     const bool one = zeroCells.size() == 1;
     if (!zeroCells.empty())
         AddParagraph(lines, "План вырожденный: занятых клеток " + IntToStr(occupied) +
@@ -133,37 +132,41 @@ void AddFirstTable(Lines& lines, const TableLayout& layout, const PotentialsTabl
                                 " дешёвой свободной клеткой, которая соединяет две части базиса, не замыкая "
                                 "цикла.");
     AddBasis(lines, table);
-    AddEstimates(lines, layout, table, next);
+    AddEstimates(lines, layout, problem, table, next);
 }
 
 // The free cell of the least estimate, the first in row order of equal ones.
-PlanCell LeastEstimateCell(const PotentialsTable& table)
+Cell LeastEstimateCell(const Problem& problem, const BasicTable& table)
 {
-    PlanCell least;
+    Cell least;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (!table.Basic[i][j] && (least.Row == 0 || table.Delta[i][j] < table.Delta[least.Row][least.Column]))
+            if (!table.IsBasic({i, j}) &&
+                (least.row == 0 || Estimate(problem, table, {i, j}) < Estimate(problem, table, least)))
                 least = {i, j};
     return least;
 }
 
-// A step from the table `before`; `next` is the step after it, whose cycle
-// the new table's picture shows.
-void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margins, const PotentialsStep& step,
-             const PotentialsTable& before, size_t number, const PotentialsStep* next)
+// Step `k` (from 0) of the report; the step after it, if any, shows its cycle
+// in the new table's picture.
+void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margins, const Problem& problem,
+             const PotentialsReport& report, size_t k)
 {
-    const PlanCell enteringCell{step.Path.Row(), step.Path.Column()};
-    const std::string entering = Name(enteringCell);
-    const std::string leaving = Name(step.Leaving);
-    const std::string delta = IntToStr(step.Delta);
-    const int64_t costBefore = before.Cost;
+    const Pivot& step = report.run.pivots[k];
+    const BasicTable& before = report.Before(k);
+    const BasicTable& after = report.tables[k];
+    const Pivot* next = k + 1 < report.run.pivots.size() ? &report.run.pivots[k + 1] : nullptr;
+    const std::string entering = step.Entering().Name();
+    const std::string leaving = step.leaving.Name();
+    const std::string delta = IntToStr(step.delta.c);
+    const std::string cycle = CycleText(step.cycle);
     lines.push_back({""});
-    const std::string head = "Шаг " + IntToStr(int64_t(number)) + ". ";
+    const std::string head = "Шаг " + IntToStr(int64_t(k + 1)) + ". ";
     // Bland's rule that takes the least estimate's cell all the same changes nothing worth telling.
-    if (step.ByBland && enteringCell == LeastEstimateCell(before))
+    if (step.byBland && step.Entering() == LeastEstimateCell(problem, before))
         AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta +
                                 "; вырожденный шаг, θ~=~0.");
-    else if (step.ByBland)
+    else if (step.byBland)
         AddParagraph(lines, head +
                                 "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
                                 "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
@@ -171,34 +174,34 @@ void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margin
                                 entering + " с оценкой " + delta + ".");
     else
         AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta + ".");
-    if (step.Theta == 0)
-        AddParagraph(lines, "Цикл " + CycleText(step.Path) + "; θ~=~0: в клетке " + leaving +
+    if (step.theta == 0)
+        AddParagraph(lines, "Цикл " + cycle + "; θ~=~0: в клетке " + leaving +
                                 " со знаком «-» нулевая поставка. Поставки не меняются, меняется только базис: " +
                                 leaving + " выходит из него, " + entering + " входит с нулевой поставкой.");
     else
-        AddParagraph(lines, "Цикл " + CycleText(step.Path) + "; θ~=~" + IntToStr(step.Theta) +
+        AddParagraph(lines, "Цикл " + cycle + "; θ~=~" + IntToStr(step.theta) +
                                 " — наименьшая поставка в клетках со знаком «-»; из базиса выходит " + leaving + ".");
-    AddBasicPlan(lines, layout, margins, step.Table);
-    if (step.Theta == 0)
-        lines.push_back({CostLine(step.Table.Cost) + " (не изменилась)"});
+    AddBasicPlan(lines, layout, margins, after);
+    if (step.theta == 0)
+        lines.push_back({CostLine(after.cost.c) + " (не изменилась)"});
     else
-        lines.push_back({std::string(CostText) + " = " + IntToStr(costBefore) + " - " + IntToStr(-step.Delta) + "·" +
-                         IntToStr(step.Theta) + " = " + IntToStr(step.Table.Cost) + " " + Unit});
-    AddEstimates(lines, layout, step.Table, next);
+        lines.push_back({std::string(CostText) + " = " + IntToStr(before.cost.c) + " - " + IntToStr(-step.delta.c) +
+                         "·" + IntToStr(step.theta) + " = " + IntToStr(after.cost.c) + " " + Unit});
+    AddEstimates(lines, layout, problem, after, next);
 }
 
-void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& margins,
-                   const PotentialsSolution& solution)
+void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& margins, const Problem& problem,
+                   const PotentialsReport& report)
 {
-    const PotentialsTable& last = solution.Last();
+    const BasicTable& last = report.run.last;
     const std::vector<std::string> zero = FreeCells(
-        last, [](int64_t delta) { return delta == 0; }, false);
+        problem, last, [](int64_t delta) { return delta == 0; }, false);
     const std::string cells = (zero.size() > 1 ? "свободных клеток " : "свободной клетки ") + ListText(zero);
-    if (const std::optional<PlanTable> other = solution.OtherOptimum()) {
-        AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " + Money(last.Cost) +
-                                " стоит, например, такой план:");
-        AddTable(lines, layout, margins, other->Amount, true);
-        AttachPicture(lines, OtherOptimumPicture(last, *other));
+    if (report.other) {
+        AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " +
+                                Money(last.cost.c) + " стоит, например, такой план:");
+        AddTable(lines, layout, margins, ToSeedPlan(*report.other).Amount, true);
+        AttachPicture(lines, OtherOptimumPicture(ToSeed(problem), *report.other));
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {
@@ -210,25 +213,26 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
 
 }  // namespace
 
-void FitPotentials(TableLayout& layout, const PotentialsSolution& solution)
+void FitPotentials(TableLayout& layout, const Problem& problem, const PotentialsReport& report)
 {
-    auto fitTable = [&layout](const PotentialsTable& table) {
-        layout.Fit(table.Plan.Amount);
+    auto fitTable = [&](const BasicTable& table) {
+        layout.Fit(ToSeedPlan(table.plan).Amount);
         for (int i = 1; i <= 3; ++i) {
-            Widen(layout.stock, table.U[i]);
-            for (int j = 1; j <= 4; ++j) Widen(layout.number, table.Delta[i][j]);
+            Widen(layout.stock, table.u[size_t(i - 1)].c);
+            for (int j = 1; j <= 4; ++j) Widen(layout.number, Estimate(problem, table, {i, j}));
         }
-        for (int j = 1; j <= 4; ++j) Widen(layout.number, table.V[j]);
+        for (int j = 1; j <= 4; ++j) Widen(layout.number, table.v[size_t(j - 1)].c);
     };
-    for (const CycleShift& shift : solution.Shifts) layout.Fit(shift.Plan.Amount);
-    fitTable(solution.First);
-    for (const PotentialsStep& step : solution.Steps) fitTable(step.Table);
-    if (const std::optional<PlanTable> other = solution.OtherOptimum()) layout.Fit(other->Amount);
+    for (const Plan& plan : ShiftedPlans(report.run)) layout.Fit(ToSeedPlan(plan).Amount);
+    fitTable(report.run.first);
+    for (const BasicTable& table : report.tables) fitTable(table);
+    if (report.other) layout.Fit(ToSeedPlan(*report.other).Amount);
 }
 
-void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& margins,
-                   const PotentialsSolution& solution)
+void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& margins, const Problem& problem,
+                   const PotentialsReport& report)
 {
+    const PotentialsRun& run = report.run;
     AddHeading(lines, "Проверка методом потенциалов");
     AddText(lines, {
                        "Потенциалы поставщиков ui и потребителей vj находятся из условий u1 = 0",
@@ -238,21 +242,20 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                        "не отрицательна.",
                    });
     lines.push_back({""});
-    if (!solution.Shifts.empty()) AddShifts(lines, layout, margins, solution);
-    const std::vector<PotentialsStep>& steps = solution.Steps;
-    AddFirstTable(lines, layout, solution.First, steps.empty() ? nullptr : &steps.front());
+    if (!run.shifts.empty()) AddShifts(lines, layout, margins, run);
+    AddFirstTable(lines, layout, problem, run.first, run.pivots.empty() ? nullptr : &run.pivots.front());
 
-    const PotentialsTable& last = solution.Last();
-    if (solution.Steps.empty()) {
+    const int64_t least = run.last.cost.c;
+    if (run.pivots.empty()) {
         AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0) — это доказательство оптимальности: дешевле " +
-                                Money(last.Cost) + " доставить нельзя.");
+                                Money(least) + " доставить нельзя.");
     } else {
         const std::vector<std::string> negative = FreeCells(
-            solution.First, [](int64_t delta) { return delta < 0; }, true);
+            problem, run.first, [](int64_t delta) { return delta < 0; }, true);
         const std::string estimates =
             (negative.size() > 1 ? "Отрицательные оценки: " : "Отрицательная оценка: ") + ListText(negative);
         // Steps that move nothing leave the cost; only a degenerate plan has them.
-        const bool movesGoods = last.Cost < solution.First.Cost;
+        const bool movesGoods = least < run.first.cost.c;
         AddParagraph(lines, estimates + (movesGoods ? " — план не оптимален."
                                                     : ". План вырожденный, и такая таблица ещё не решает, оптимален "
                                                       "ли он: сдвиг по циклу через нулевую поставку может ничего не "
@@ -261,17 +264,14 @@ void AddPotentials(Lines& lines, const TableLayout& layout, const TableMargins& 
                            "Каждый шаг вводит в базис свободную клетку с наименьшей оценкой и выводит из",
                            "него клетку со знаком «-» на её цикле, поставка в которой наименьшая (θ).",
                        });
-        for (size_t k = 0; k < steps.size(); ++k)
-            AddStep(lines, layout, margins, steps[k], k == 0 ? solution.First : steps[k - 1].Table, k + 1,
-                    k + 1 < steps.size() ? &steps[k + 1] : nullptr);
+        for (size_t k = 0; k < run.pivots.size(); ++k) AddStep(lines, layout, margins, problem, report, k);
         AddParagraph(lines, "Все оценки неотрицательны (Δij~≥~0): план оптимален, наименьшая стоимость доставки =~" +
-                                Money(last.Cost));
+                                Money(least));
         if (!movesGoods) AddParagraph(lines, "Шаги сменили только базис, поставки не менялись: план был оптимален.");
     }
-    if (!solution.Shifts.empty())
-        AddParagraph(lines, solution.StartOptimal()
-                                ? "Сдвиги не изменили стоимости, поэтому и план до них оптимален."
-                                : "План до сдвигов стоил " + Money(solution.StartCost) + ", на " +
-                                      Money(solution.StartCost - last.Cost) + " больше: он не оптимален.");
-    AddUniqueness(lines, layout, margins, solution);
+    if (!run.shifts.empty())
+        AddParagraph(lines, run.StartOptimal() ? "Сдвиги не изменили стоимости, поэтому и план до них оптимален."
+                                               : "План до сдвигов стоил " + Money(run.startCost.c) + ", на " +
+                                                     Money(run.startCost.c - least) + " больше: он не оптимален.");
+    AddUniqueness(lines, layout, margins, problem, report);
 }

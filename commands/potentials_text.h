@@ -1,7 +1,7 @@
 #pragma once
 
-#include "potentials.h"
-#include "problem.h"
+#include "core/problem.h"
+#include "general_potentials.h"
 #include "report_layout.h"
 
 // The part of a report that checks a plan by the method of potentials, as a
@@ -11,9 +11,9 @@
 // and whether the optimum is unique, with another optimal plan when not.
 
 // Widens the layout for the numbers of the part's tables.
-void FitPotentials(layout::TableLayout& layout, const PotentialsSolution& solution);
+void FitPotentials(layout::TableLayout& layout, const Problem& problem, const PotentialsReport& report);
 
-// The part "Проверка методом потенциалов" of solution.Start, its plans in
-// tables of `layout` with the problem's `margins`.
+// The part "Проверка методом потенциалов" of the run's start on the 3 × 4
+// `problem`, its plans in tables of `layout` with the problem's `margins`.
 void AddPotentials(layout::Lines& lines, const layout::TableLayout& layout, const layout::TableMargins& margins,
-                   const PotentialsSolution& solution);
+                   const Problem& problem, const PotentialsReport& report);

@@ -66,6 +66,16 @@ std::string CycleText(const CyclePath& path)
     return text;
 }
 
+std::string CycleText(const Cycle& cycle)
+{
+    std::string text;
+    for (const SignedCell& on : cycle.cells) {
+        if (!text.empty()) text += ' ';
+        text += SignedCellName(on);
+    }
+    return text;
+}
+
 std::string ListText(const std::vector<std::string>& texts)
 {
     std::string text;

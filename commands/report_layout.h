@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cycle.h"
 #include "cycle_path.h"
 #include "problem.h"
 #include "report_text.h"
@@ -40,6 +41,7 @@ std::string Supplier(int row);     // "A1"
 std::string CostLine(int64_t cost);
 // The cells of a path with their signs, in walking order: "+A2B4 -A3B4 …".
 std::string CycleText(const CyclePath& path);
+std::string CycleText(const Cycle& cycle);
 // Texts joined by ", ".
 std::string ListText(const std::vector<std::string>& texts);
 

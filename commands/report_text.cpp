@@ -40,7 +40,7 @@ TableLayout MeasureTables(const CalculationReport& report)
     for (const Table* table :
          {&report.record.NorthWestPlan.Amount, &report.record.FinalPlan.Amount, &report.verdict.optimalPlan})
         layout.Fit(*table);
-    FitPotentials(layout, report.potentials);
+    FitPotentials(layout, report.balanced, report.potentials);
     return layout;
 }
 
@@ -164,6 +164,11 @@ std::string SignedCellName(const CycleCell& cell)
     return name;
 }
 
+std::string SignedCellName(const SignedCell& cell)
+{
+    return SignedCellName(CycleCell{cell.cell.row, cell.cell.column, cell.sign});
+}
+
 ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report_(std::move(report))
 {
     const CalculationReport& r = *report_;
@@ -187,7 +192,7 @@ ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report
     tail_.push_back({CostLine(r.record.FinalCost)});
     AddHeading(tail_, "Вывод");
     AddVerdict(tail_, layout, margins, r, true);
-    AddPotentials(tail_, layout, margins, r.potentials);
+    AddPotentials(tail_, layout, margins, r.balanced, r.potentials);
 
     width_ = std::max(LongestLine(head_), LongestLine(tail_));
     if (!r.record.Shifts.empty()) width_ = std::max(width_, Chars(ShiftLine(0)));

@@ -9,6 +9,7 @@
 
 struct CalculationReport;
 struct CycleCell;
+struct SignedCell;
 struct PlanCheck;
 
 // The cell of supplier Ai and consumer Bj as the report names it: "A2B4".
@@ -16,6 +17,7 @@ std::string CellName(int row, int column);
 // A cell of a cycle with its sign: "+A2B4" receives the goods moved, "-A2B4"
 // gives them up.
 std::string SignedCellName(const CycleCell& cell);
+std::string SignedCellName(const SignedCell& cell);
 
 // A line of a report, whether it heads a part of it, and the picture of the
 // table that the line ends, drawn under it where pictures are shown.

@@ -1,22 +1,5 @@
 #include "solve.h"
 
-namespace {
-
-PotentialsReport Potentials(const Problem& balanced, PotentialsRun run, bool ofCheck)
-{
-    PotentialsReport report{std::move(run), {}, {}};
-    report.other = ofCheck ? report.run.OtherOptimum() : report.run.alternative;
-    const BasicTable* before = &report.run.first;
-    report.tables.reserve(report.run.pivots.size());
-    for (const Pivot& pivot : report.run.pivots) {
-        report.tables.push_back(AfterPivot(balanced, *before, pivot));
-        before = &report.tables.back();
-    }
-    return report;
-}
-
-}  // namespace
-
 Grid<char> BasisGrid(const Problem& balanced, const BasicTable& table)
 {
     Grid<char> basic(balanced.rows(), balanced.columns(), 0);
@@ -30,7 +13,7 @@ SolveReport Solve(const Problem& problem, SolveOptions options)
     const Problem& balanced = report.balanced.problem;
     report.start = BuildStart(balanced, options.start);
     // A starting plan of a balanced problem is always feasible.
-    report.potentials = Potentials(balanced, *SolveByPotentials(balanced, report.start.plan), false);
+    report.potentials = ReportPotentials(balanced, *SolveByPotentials(balanced, report.start.plan), false);
     report.optimum = FindBestPlan(balanced);
     return report;
 }
@@ -47,7 +30,7 @@ std::optional<PlanCheckReport> CheckPlan(const Problem& problem, const Plan& pla
     if (plan.amounts.rows() != balanced.rows() || plan.amounts.columns() != balanced.columns()) return std::nullopt;
     report.cost = plan.Cost(balanced);
     report.feasible = plan.Feasible(balanced);
-    if (report.feasible) report.potentials = Potentials(balanced, *SolveByPotentials(balanced, plan), true);
+    if (report.feasible) report.potentials = ReportPotentials(balanced, *SolveByPotentials(balanced, plan), true);
     report.optimum = FindBestPlan(balanced);
     return report;
 }

@@ -16,15 +16,6 @@ struct SolveOptions {
     StartMethod start = StartMethod::NorthWest;
 };
 
-// The method of potentials from a plan, with the table after every step.
-struct PotentialsReport {
-    PotentialsRun run;
-    std::vector<BasicTable> tables;  // tables[k] after pivots[k]
-    // Another basic optimum than the plan that the report shows as optimal:
-    // the last table's of a solve, the student's own of a check.
-    std::optional<Plan> other;
-};
-
 struct SolveReport {
     Problem problem;    // as given
     Balanced balanced;  // the problem solved, the dummy line last

@@ -1,6 +1,8 @@
 #include "table_pictures.h"
 
+#include "general_pictures.h"
 #include "plan_check.h"
+#include "seed_method.h"
 
 #include <string>
 
@@ -21,15 +23,6 @@ TablePicture CostPicture(const SeedProblem& problem)
     TablePicture picture(Rows, Columns);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(problem.Cost[i][j]);
-    return picture;
-}
-
-// The costs of a table of potentials: cij = Δij + ui + vj, Δ being 0 on the basic cells.
-TablePicture TableCostPicture(const PotentialsTable& table)
-{
-    TablePicture picture(Rows, Columns);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) picture.At(i, j).cost = Shown(table.Delta[i][j] + table.U[i] + table.V[j]);
     return picture;
 }
 
@@ -84,37 +77,10 @@ TablePicture PlanPicture(const SeedProblem& problem, const int16_t (&amount)[4][
     return picture;
 }
 
-TablePicture PotentialsPicture(const PotentialsTable& table)
+TablePicture OtherOptimumPicture(const SeedProblem& problem, const Plan& other)
 {
-    TablePicture picture = TableCostPicture(table);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) {
-            PictureCell& cell = picture.At(i, j);
-            if (table.Basic[i][j]) {
-                cell.amount = Shown(table.Plan.Amount[i][j]);
-                continue;
-            }
-            cell.estimate = Shown(table.Delta[i][j]);
-            cell.negative = table.Delta[i][j] < 0;
-        }
-    for (int i = 1; i <= Rows; ++i) picture.u.push_back(Shown(table.U[i]));
-    for (int j = 1; j <= Columns; ++j) picture.v.push_back(Shown(table.V[j]));
-    return picture;
-}
-
-TablePicture OtherOptimumPicture(const PotentialsTable& optimal, const PlanTable& other)
-{
-    TablePicture picture = TableCostPicture(optimal);
-    AddAmounts(picture, other.Amount);
-    return picture;
-}
-
-TablePicture StepPicture(const PotentialsTable& before, const PotentialsStep& step)
-{
-    TablePicture picture = PotentialsPicture(before);
-    picture.enteringRow = step.Path.Row();
-    picture.enteringColumn = step.Path.Column();
-    AddCycle(picture, step.Path);
+    TablePicture picture = CostPicture(problem);
+    AddAmounts(picture, ToSeedPlan(other).Amount);
     return picture;
 }
 

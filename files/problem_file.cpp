@@ -184,7 +184,7 @@ private:
             Fail("Поле " + field + " должно быть целым числом, а в нём " + Describe(value) + ".");
             return false;
         }
-        if (number < INT16_MIN || number > INT16_MAX) {
+        if (!FitsSeedCell(int64_t(number))) {
             Fail("Число " + Describe(value) + " в поле " + field +
                  " вне допустимого диапазона: допустимы числа от -32768 до 32767.");
             return false;

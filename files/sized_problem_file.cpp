@@ -215,19 +215,6 @@ bool HasSeedShape(const QByteArray& bytes)
     return true;
 }
 
-bool FitsSeed(const Problem& problem)
-{
-    if (problem.rows() != 3 || problem.columns() != 4) return false;
-    const auto fits = [](int64_t number) { return number >= INT16_MIN && number <= INT16_MAX; };
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j)
-            if (problem.Closed({i, j}) || !fits(problem.costs(i, j).c)) return false;
-    for (const auto* amounts : {&problem.stocks, &problem.needs})
-        for (const int64_t amount : *amounts)
-            if (!fits(amount)) return false;
-    return true;
-}
-
 namespace {
 
 QByteArray PlanRows(const Plan& plan)

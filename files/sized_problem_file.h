@@ -32,7 +32,3 @@ bool SaveSizedProblemFile(const std::string& path, const SizedProblemFile& file,
 // The file's "problem.costs" is 3 rows of 4, or the bytes are no JSON object:
 // the window's own messages fit what is wrong with it.
 bool HasSeedShape(const QByteArray& bytes);
-
-// The problem is one that the window's 3 × 4 method takes: 3 × 4, no closed
-// route, every number within 16 bits.
-bool FitsSeed(const Problem& problem);

@@ -12,6 +12,7 @@
 #include "calculation_report.h"
 #include "conversion_model.h"
 #include "conversions.h"
+#include "seed_method.h"
 #include "solver.h"
 
 #include <algorithm>
@@ -72,9 +73,10 @@ void CheckReport(const CalculationReport& report, int64_t cost)
     Check(report.verdict.optimal || report.verdict.occupiedCycle || report.verdict.degeneratePlan ||
           report.verdict.dearCell);
     // The method of potentials starts from that plan and ends at the optimum.
-    Check(report.potentials.Start == report.record.FinalPlan);
-    Check(report.potentials.Last().Cost == report.verdict.optimalCost);
-    Check(report.potentials.Last().Optimal());
+    const PotentialsRun& run = report.potentials.run;
+    Check(ToSeedPlan(run.start) == report.record.FinalPlan);
+    Check(run.last.cost == Value(report.verdict.optimalCost));
+    Check(run.last.Optimal(report.balanced));
 }
 
 // The message that the command must give for these texts, or nullopt when it

@@ -66,33 +66,35 @@ std::vector<Cell> PathThrough(int rows, int columns, const std::vector<Cell>& ce
 }
 
 // The closed path that the occupied cells in row order first close, walked
-// from the closing cell along its column; nullopt when they close none.
+// from the closing cell along its column; nullopt when they close none. A
+// negative amount occupies its cell too: a plan checked may have one.
 std::optional<Cycle> FirstOccupiedCycle(const Plan& plan)
 {
     const int rows = plan.amounts.rows(), columns = plan.amounts.columns();
     Parts parts(rows, columns);
     std::vector<Cell> joined;
-    for (const Cell cell : plan.Occupied()) {
-        if (parts.Join(cell)) {
-            joined.push_back(cell);
-            continue;
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j) {
+            const Cell cell{i, j};
+            if (plan(cell) == 0) continue;
+            if (parts.Join(cell)) {
+                joined.push_back(cell);
+                continue;
+            }
+            Cycle cycle;
+            cycle.cells.push_back({cell, 1});
+            for (const Cell on : PathThrough(rows, columns, joined, cell))
+                cycle.cells.push_back({on, -cycle.cells.back().sign});
+            return cycle;
         }
-        Cycle cycle;
-        cycle.cells.push_back({cell, 1});
-        for (const Cell on : PathThrough(rows, columns, joined, cell))
-            cycle.cells.push_back({on, -cycle.cells.back().sign});
-        return cycle;
-    }
     return std::nullopt;
 }
 
 std::vector<OccupiedShift> MakeBasic(const Problem& problem, Plan& plan)
 {
     std::vector<OccupiedShift> shifts;
-    while (std::optional<Cycle> cycle = FirstOccupiedCycle(plan)) {
+    while (std::optional<Cycle> cycle = OccupiedCycle(problem, plan)) {
         OccupiedShift shift;
-        if (cycle->Gain(problem) > Value())
-            for (SignedCell& c : cycle->cells) c.sign = -c.sign;
         shift.cycle = std::move(*cycle);
         shift.gain = shift.cycle.Gain(problem);
         shift.theta = shift.cycle.Theta(plan);
@@ -360,4 +362,36 @@ BasicTable AfterPivot(const Problem& balanced, const BasicTable& before, const P
     std::sort(after.basis.begin(), after.basis.end());
     BasisTree::From(balanced.rows(), balanced.columns(), after.basis).value().Potentials(balanced, after.u, after.v);
     return after;
+}
+
+std::optional<Cycle> OccupiedCycle(const Problem& problem, const Plan& plan)
+{
+    std::optional<Cycle> cycle = FirstOccupiedCycle(plan);
+    if (cycle && cycle->Gain(problem) > Value())
+        for (SignedCell& c : cycle->cells) c.sign = -c.sign;
+    return cycle;
+}
+
+PotentialsReport ReportPotentials(const Problem& balanced, PotentialsRun run, bool ofCheck)
+{
+    PotentialsReport report{std::move(run), {}, {}};
+    report.other = ofCheck ? report.run.OtherOptimum() : report.run.alternative;
+    const BasicTable* before = &report.run.first;
+    report.tables.reserve(report.run.pivots.size());
+    for (const Pivot& pivot : report.run.pivots) {
+        report.tables.push_back(AfterPivot(balanced, *before, pivot));
+        before = &report.tables.back();
+    }
+    return report;
+}
+
+std::vector<Plan> ShiftedPlans(const PotentialsRun& run)
+{
+    std::vector<Plan> plans;
+    Plan plan = run.start;
+    for (const OccupiedShift& shift : run.shifts) {
+        shift.cycle.Shift(plan, shift.theta);
+        plans.push_back(plan);
+    }
+    return plans;
 }

@@ -104,3 +104,26 @@ std::optional<PotentialsRun> SolveByPotentials(const Problem& balanced, const Pl
 
 // The table after a step, for reports that show every table.
 BasicTable AfterPivot(const Problem& balanced, const BasicTable& before, const Pivot& pivot);
+
+// The method of potentials from a plan, with the table after every step.
+struct PotentialsReport {
+    PotentialsRun run;
+    std::vector<BasicTable> tables;  // tables[k] after pivots[k]
+    // Another basic optimum than the plan that the report shows as optimal:
+    // the last table's of a solve, the student's own of a check.
+    std::optional<Plan> other;
+
+    // The table after step `k` (from 0), the first one before any.
+    const BasicTable& Before(std::size_t k) const { return k == 0 ? run.first : tables[k - 1]; }
+};
+// ofCheck: the plan was the student's, and `other` differs from it.
+PotentialsReport ReportPotentials(const Problem& balanced, PotentialsRun run, bool ofCheck);
+// The plan after each of the run's shifts to a basic plan, for the reports
+// of a small table that show them.
+std::vector<Plan> ShiftedPlans(const PotentialsRun& run);
+
+// The closed path that the first shift to a basic plan takes, oriented the
+// way that does not raise the cost: the one that the occupied cells in row
+// order first close, from the closing cell along its column. Any plan,
+// feasible or not; nullopt when its occupied cells close none.
+std::optional<Cycle> OccupiedCycle(const Problem& problem, const Plan& plan);

@@ -1,6 +1,7 @@
 #include "sheet_command_line.h"
 
 #include "core/size_text.h"
+#include "problem.h"
 #include "whole_files.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ private:
                  [&](const std::string& v) { return Store(ReadRange(v), settings.amounts); });
         else if (option == "--step")
             Take(option, "нужен шаг от 1 до 32767",
-                 [&](const std::string& v) { return Store(ReadNumber<int>(v, 1, INT16_MAX), settings.step); });
+                 [&](const std::string& v) { return Store(ReadNumber<int>(v, 1, int(MaxSeedNumber)), settings.step); });
         else if (option == "--filter")
             Take(option, "нужен фильтр (их список — в transport-sheet --help)", [&](const std::string& v) {
                 const std::optional<Filter> filter = ParseFilter(v);

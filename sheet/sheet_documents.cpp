@@ -4,6 +4,7 @@
 #include "json_report.h"
 #include "potentials_text.h"
 #include "report_layout.h"
+#include "seed_method.h"
 #include "solve_json.h"
 #include "solve_text.h"
 #include "table_pictures.h"
@@ -67,10 +68,11 @@ Lines KeyLines(const Variant& variant)
 {
     if (variant.solve) return SolveLines(*variant.solve);
     const CalculationReport& report = *variant.report;
-    const PotentialsSolution& potentials = variant.potentials;
+    const PotentialsReport& potentials = variant.potentials;
+    const PlanTable optimal = ToSeedPlan(potentials.run.last.plan);
     TableLayout layout = ProblemLayout(report.problem, report.total);
     layout.Fit(report.record.NorthWestPlan.Amount);
-    FitPotentials(layout, potentials);
+    FitPotentials(layout, report.balanced, potentials);
     const TableMargins margins = ProblemMargins(report.problem, report.total);
 
     Lines lines;
@@ -81,11 +83,11 @@ Lines KeyLines(const Variant& variant)
     AttachPicture(lines, PlanPicture(report.problem, report.record.NorthWestPlan.Amount));
     lines.push_back({CostLine(report.record.NorthWestCost)});
     // From the northwest plan to the optimum, whether it is unique and another optimal plan when not.
-    AddPotentials(lines, layout, margins, potentials);
+    AddPotentials(lines, layout, margins, report.balanced, potentials);
     AddHeading(lines, "Оптимальный план");
-    AddTable(lines, layout, margins, potentials.Last().Plan.Amount, true);
-    AttachPicture(lines, PlanPicture(report.problem, potentials.Last().Plan.Amount));
-    lines.push_back({CostLine(potentials.Last().Cost)});
+    AddTable(lines, layout, margins, optimal.Amount, true);
+    AttachPicture(lines, PlanPicture(report.problem, optimal.Amount));
+    lines.push_back({CostLine(potentials.run.last.cost.c)});
     AddHeading(lines, "Сдвиги по циклам пересчёта (метод программы)");
     lines.push_back({"Метод программы останавливается на стоимости " + IntToStr(report.record.FinalCost) + " " + Unit +
                      " (сдвигов: " + IntToStr(int64_t(report.record.Shifts.size())) + ")."});
@@ -102,12 +104,8 @@ struct Answer {
 
 Answer AnswerOf(const Variant& variant)
 {
-    if (variant.solve) {
-        const PotentialsRun& run = variant.solve->potentials.run;
-        return {run.last.cost.Text(), run.unique, run.pivots.size()};
-    }
-    const PotentialsSolution& potentials = variant.potentials;
-    return {IntToStr(potentials.Last().Cost), !potentials.OtherOptimum(), potentials.Steps.size()};
+    const PotentialsRun& run = variant.solve ? variant.solve->potentials.run : variant.potentials.run;
+    return {run.last.cost.Text(), run.unique, run.pivots.size()};
 }
 
 // For each variant its least cost, whether one plan alone has it, and the
@@ -269,6 +267,7 @@ std::string KeyJson(const std::vector<Variant>& variants)
         if (variant.solve)
             return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonSolve(*variant.solve), 3) + "}";
         return VariantJson(k, variant) + ",\n   \"solution\": " + Indented(JsonReport(*variant.report), 3) +
-               ",\n   \"northwest_check\": " + Indented(JsonPotentialsCheck(variant.potentials), 3) + "}";
+               ",\n   \"northwest_check\": " +
+               Indented(JsonPotentialsCheck(variant.report->balanced, variant.potentials), 3) + "}";
     });
 }

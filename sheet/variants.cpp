@@ -3,10 +3,8 @@
 #include "draws.h"
 #include "general_variants.h"
 
-#include "calculate.h"
-#include "conversions.h"
 #include "random.h"
-#include "text_boxes.h"
+#include "seed_method.h"
 
 #include <algorithm>
 #include <array>
@@ -90,18 +88,6 @@ SeedProblem DrawProblem(const SheetSettings& settings, Levels levels)
     return problem;
 }
 
-using Numbers = std::array<int16_t, ProblemNumbers>;
-
-Numbers NumbersOf(const SeedProblem& problem)
-{
-    Numbers numbers{};
-    auto next = numbers.begin();
-    for (int i = 1; i <= 3; ++i) next = std::copy(problem.Cost[i] + 1, problem.Cost[i] + 5, next);
-    next = std::copy(problem.Supply + 1, problem.Supply + 4, next);
-    std::copy(problem.Demand + 1, problem.Demand + 5, next);
-    return numbers;
-}
-
 int OccupiedCells(const PlanTable& plan)
 {
     int occupied = 0;
@@ -138,13 +124,13 @@ std::string SearchError(const SheetSettings& settings, const std::vector<int>& p
 VariantFacts SeedFacts(const Variant& variant)
 {
     return {OccupiedCells(variant.report->record.NorthWestPlan) < 6, variant.report->verdict.optimal,
-            variant.potentials.Unique, variant.potentials.Steps.size()};
+            variant.potentials.run.unique, variant.potentials.run.pivots.size()};
 }
 
 std::vector<int64_t> KeyOf(const Variant& variant)
 {
     if (variant.solve) return GeneralKey(*variant.solve);
-    const Numbers numbers = NumbersOf(variant.report->problem);
+    const auto numbers = NumbersOf(variant.report->problem);
     return {numbers.begin(), numbers.end()};
 }
 
@@ -183,11 +169,11 @@ std::optional<Filter> ParseFilter(const std::string& text)
 std::string RangeError(const SheetSettings& settings)
 {
     const NumberRange costs = settings.costs, amounts = settings.amounts;
-    if (costs.low > costs.high || costs.low < INT16_MIN || costs.high > INT16_MAX)
+    if (costs.low > costs.high || !FitsSeedCell(costs.low) || !FitsSeedCell(costs.high))
         return Range("--costs", costs) + ": нужны A..B с A не больше B, от -32768 до 32767";
-    if (amounts.low > amounts.high || amounts.low < 0 || amounts.high > INT16_MAX)
+    if (amounts.low > amounts.high || amounts.low < 0 || !FitsSeedCell(amounts.high))
         return Range("--amounts", amounts) + ": нужны A..B с A не больше B, от 0 до 32767";
-    if (settings.step < 1 || settings.step > INT16_MAX)
+    if (settings.step < 1 || !FitsSeedCell(settings.step))
         return "--step " + std::to_string(settings.step) + ": шаг должен быть от 1 до 32767";
     const Levels levels = AmountLevels(settings);
     const std::string amountsAndStep = Range("--amounts", amounts) + " --step " + std::to_string(settings.step);
@@ -202,16 +188,11 @@ std::string RangeError(const SheetSettings& settings)
 
 Variant SolveVariant(const SeedProblem& problem)
 {
-    TextBoxes boxes;
-    for (int i = 1; i <= 3; ++i) {
-        boxes.Box(StockBox(i)) = IntToStr(problem.Supply[i]);
-        for (int j = 1; j <= 4; ++j) boxes.Box(CostBox(i, j)) = IntToStr(problem.Cost[i][j]);
-    }
-    for (int j = 1; j <= 4; ++j) boxes.Box(NeedBox(j)) = IntToStr(problem.Demand[j]);
-    Calculate(boxes);
     Variant variant;
-    variant.report = boxes.Report();
-    variant.potentials = *SolveByPotentials(problem, variant.report->record.NorthWestPlan);
+    variant.report = SolveBySeedMethod(FromSeed(problem)).report;
+    const Problem& balanced = variant.report->balanced;
+    const Plan northwest = FromSeedPlan(variant.report->record.NorthWestPlan);
+    variant.potentials = ReportPotentials(balanced, *SolveByPotentials(balanced, northwest), false);
     return variant;
 }
 

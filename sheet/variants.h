@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calculation_report.h"
-#include "potentials.h"
+#include "general_potentials.h"
 #include "solve.h"
 
 #include <cstdint>
@@ -87,12 +87,12 @@ std::string RangeError(const SheetSettings& settings);
 
 struct Variant {
     std::shared_ptr<const CalculationReport> report;  // Calculate's, with the verdict
-    PotentialsSolution potentials;                    // from the northwest plan
+    PotentialsReport potentials;                      // from the northwest plan
     // The solve of a variant of any size, which has neither of the above.
     std::shared_ptr<const SolveReport> solve;
 };
 
-// The problem solved through the form's boxes, as the window solves it, and
+// The problem solved by the window's method, as Calculate solves it, and
 // by the method of potentials from its northwest plan. The problem must be
 // one that Calculate accepts.
 Variant SolveVariant(const SeedProblem& problem);

@@ -30,6 +30,17 @@ SeedProblem ProblemFromNumbers(std::span<const int16_t, ProblemNumbers> numbers)
     return problem;
 }
 
+std::array<int16_t, ProblemNumbers> NumbersOf(const SeedProblem& problem)
+{
+    std::array<int16_t, ProblemNumbers> numbers{};
+    int16_t* next = numbers.data();
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j) *next++ = problem.Cost[i][j];
+    for (int i = 1; i <= 3; ++i) *next++ = problem.Supply[i];
+    for (int j = 1; j <= 4; ++j) *next++ = problem.Demand[j];
+    return numbers;
+}
+
 void LoadProblem(const SeedProblem& problem)
 {
     CopyProblem(problem, State);

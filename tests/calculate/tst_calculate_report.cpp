@@ -6,6 +6,7 @@
 #include "calculation_report.h"
 #include "conversions.h"
 #include "known_problems.h"
+#include "seed_method.h"
 #include "text_boxes.h"
 
 #include <QTest>
@@ -13,6 +14,9 @@
 #include <array>
 #include <memory>
 #include <string>
+
+Q_DECLARE_METATYPE(Problem)
+Q_DECLARE_METATYPE(SeedRefusal)
 
 namespace {
 
@@ -111,8 +115,62 @@ private slots:
 
         // The method of potentials starts from the plan that the boxes show
         // and reaches the verdict's optimum.
-        QVERIFY(report.potentials.Start == report.record.FinalPlan);
-        QCOMPARE(report.potentials.Last().Cost, optimum);
+        QVERIFY(ToSeedPlan(report.potentials.run.start) == report.record.FinalPlan);
+        QCOMPARE(report.potentials.run.last.cost.c, optimum);
+
+        // The same solve entered on the numbers, without the boxes.
+        const SeedSolve direct = SolveBySeedMethod(FromSeed(ProblemFromNumbers(numbers)));
+        QVERIFY(direct.report && !direct.refusal);
+        QVERIFY(direct.report->record == report.record);
+        QCOMPARE(direct.report->total, report.total);
+        QCOMPARE(direct.report->verdict.optimal, verdict.optimal);
+        QCOMPARE(direct.report->verdict.optimalCost, optimum);
+        QCOMPARE(direct.report->potentials.run.pivots.size(), report.potentials.run.pivots.size());
+        QVERIFY(direct.report->potentials.run.last.plan == report.potentials.run.last.plan);
+    }
+
+    // What the seed's method cannot take, refused in Calculate's order of the
+    // numbers with its message where one applies: every fault that the record
+    // cannot hold before a negative amount, and that before unbalanced totals.
+    void seedMethodRefuses_data()
+    {
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<SeedRefusal>("refusal");
+        using About = SeedRefusal::About;
+        const Problem problem = FromSeed(ProblemFromNumbers(DefaultData));
+
+        Problem small = Problem::Sized(2, 3);
+        small.stocks = {10, 20};
+        small.needs = {10, 10, 10};
+        QTest::newRow("2 × 3") << small << SeedRefusal{About::Problem, {}, SeedSizeMessage};
+        Problem closed = problem;
+        closed.costs(2, 3) = Value::BigM();
+        closed.costs(3, 1) = 40000;
+        QTest::newRow("a closed route") << closed << SeedRefusal{About::Cost, {2, 3}, SeedClosedRouteMessage};
+        Problem dear = problem;
+        dear.costs(1, 2) = -32769;
+        QTest::newRow("a cost beyond 16 bits") << dear << SeedRefusal{About::Cost, {1, 2}, OutOfRangeMessage};
+        Problem large = problem;
+        large.stocks[1] = -5;
+        large.needs[2] = 40000;
+        QTest::newRow("a need beyond 16 bits before a negative stock")
+            << large << SeedRefusal{About::Need, {0, 3}, OutOfRangeMessage};
+        Problem negative = problem;
+        negative.needs[1] = -1;
+        negative.stocks[2] = 200;
+        QTest::newRow("a negative need before unbalanced totals")
+            << negative << SeedRefusal{About::Need, {0, 2}, NegativeAmountMessage};
+        Problem unbalanced = problem;
+        unbalanced.stocks[0] = 32767;
+        QTest::newRow("unbalanced") << unbalanced << SeedRefusal{About::Problem, {}, UnbalancedMessage};
+    }
+    void seedMethodRefuses()
+    {
+        QFETCH(Problem, problem);
+        QFETCH(SeedRefusal, refusal);
+        const SeedSolve solve = SolveBySeedMethod(problem);
+        QVERIFY(!solve.report);
+        QVERIFY(solve.refusal == refusal);
     }
 
     void eachRunHandsANewReport()

@@ -10,6 +10,7 @@
 #include "plan_check.h"
 #include "report_text.h"
 #include "reports.h"
+#include "seed_method.h"
 #include "solver.h"
 #include "text_boxes.h"
 
@@ -183,33 +184,33 @@ private slots:
                            "Отрицательные поставки: A1B2 (-10), A3B1 (-10) — поставка не может быть",
                            "Общая стоимость доставки = 2·240 + 3·(-10) + 1·20 + 2·20 + 2·160 + 5·(-10)",
                            "                           + 2·130 + 3·100 = 1340 у.е.",
-                           "Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A1B2."};
+                           "Занятые клетки образуют цикл +A3B2 -A1B2 +A1B1 -A3B1."};
         QTest::newRow("all twelve cells, not basic")
-            << DefaultData << AllTwelve << true << qint64(2250) << 12 << false << false << "" << false << 0 << true
+            << DefaultData << AllTwelve << true << qint64(2250) << 12 << false << false << "" << false << 1 << true
             << QStringList{"План допустимый.",
                            "Стоимость доставки по плану = 2250 у.е.",
                            "План не оптимален: наименьшая стоимость доставки = 1380 у.е.",
-                           "Первая ошибка: занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4:",
-                           "план не опорный.",
-                           "Занятые клетки образуют цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4: план не",
+                           "Первая ошибка: занятые клетки образуют цикл -A2B2 +A1B2 -A1B1 +A2B1: план не",
+                           "опорный.",
+                           "Занятые клетки образуют цикл -A2B2 +A1B2 -A1B1 +A2B1: план не опорный.",
                            "С планами метода (северо-западного угла, после сдвигов по циклам пересчёта,",
                            "итоговым) не совпадает.",
-                           "Сдвиг 1: цикл +A1B1 -A3B1 +A3B2 -A2B2 +A2B4 -A1B4, оценка -10, θ = 30;",
-                           "Сдвиг 6: цикл +A1B1 -A3B1 +A3B3 -A1B3, оценка -1, θ = 40; освобождается A3B1.",
+                           "Сдвиг 1: цикл -A2B2 +A1B2 -A1B1 +A2B1, оценка -1, θ = 30; освобождается A2B2.",
+                           "Сдвиг 5: цикл -A3B4 +A2B4 -A2B3 +A3B3, оценка -3, θ = 60; освобождается A3B4.",
+                           "Шаг 1. В базис входит A1B3 с наименьшей оценкой -4.",
                            "План до сдвигов стоил 2250 у.е., на 870 у.е. больше: он не оптимален."};
         // The shift brings back the northwest plan, which still needs its steps.
         QTest::newRow("a cycle beside the northwest plan, steps after the shift")
             << DefaultData << NorthWestWithCycle << true << qint64(2440) << 7 << false << false << "" << false << 4
             << true
-            << QStringList{"Сдвиг 1: цикл +A1B2 -A2B2 +A2B3 -A1B3, оценка -2, θ = 10; освобождается A1B3.",
+            << QStringList{"Сдвиг 1: цикл +A2B3 -A1B3 +A1B2 -A2B2, оценка -2, θ = 10; освобождается A1B3.",
                            "Шаг 4. В базис входит A3B3 с наименьшей оценкой -3.",
                            "План до сдвигов стоил 2440 у.е., на 1060 у.е. больше: он не оптимален."};
         QTest::newRow("a shift that empties two cells")
             << DefaultData << TwoEmptiedByOneShift << true << qint64(2440) << 9 << false << false << "" << false << 4
             << true
-            << QStringList{"Сдвиг 1: цикл +A1B2 -A2B2 +A2B4 -A3B4 +A3B1 -A1B1, оценка -4, θ = 50;",
-                           "освобождаются A2B2 и A1B1.",
-                           "Сдвиг 2: цикл +A2B4 -A3B4 +A3B1 -A2B1, оценка -3, θ = 90; освобождается A3B4."};
+            << QStringList{"Сдвиг 1: цикл -A2B2 +A1B2 -A1B1 +A2B1, оценка -1, θ = 50; освобождаются A2B2 и", "A1B1.",
+                           "Сдвиг 2: цикл -A3B4 +A2B4 -A2B1 +A3B1, оценка -3, θ = 140; освобождается A3B4."};
         QTest::newRow("degenerate northwest plan, the method's last")
             << DegenerateData << DegenerateNorthWest << true << qint64(1250) << 4 << true << true << "northwest"
             << false << 4 << true
@@ -255,8 +256,8 @@ private slots:
             << QStringList{"План допустимый.",
                            "Стоимость доставки по плану = 340 у.е.",
                            "План оптимален: дешевле доставить нельзя.",
-                           "Занятые клетки образуют цикл +A2B1 -A3B1 +A3B3 -A2B3: план не опорный.",
-                           "Сдвиг 1: цикл +A2B1 -A3B1 +A3B3 -A2B3, оценка 0, θ = 5; освобождается A3B1.",
+                           "Занятые клетки образуют цикл +A3B3 -A2B3 +A2B1 -A3B1: план не опорный.",
+                           "Сдвиг 1: цикл +A3B3 -A2B3 +A2B1 -A3B1, оценка 0, θ = 5; освобождается A3B1.",
                            "Сдвиги не изменили стоимости, поэтому и план до них оптимален."};
     }
 
@@ -293,13 +294,14 @@ private slots:
 
         QCOMPARE(check.potentials.has_value(), feasible);
         if (check.potentials) {
-            const PotentialsSolution& potentials = *check.potentials;
-            QVERIFY(potentials.Start == check.plan);
-            QCOMPARE(potentials.Last().Cost, check.optimalCost);
-            QCOMPARE(int(potentials.Steps.size()), steps);
-            QCOMPARE(potentials.Unique, unique);
+            const PotentialsRun& potentials = check.potentials->run;
+            QVERIFY(ToSeedPlan(potentials.start) == check.plan);
+            QCOMPARE(potentials.last.cost.c, check.optimalCost);
+            QCOMPARE(int(potentials.pivots.size()), steps);
+            QCOMPARE(potentials.unique, unique);
             // Another optimum is another plan than the one checked.
-            const std::optional<PlanTable> other = potentials.OtherOptimum();
+            const std::optional<PlanTable> other =
+                check.potentials->other ? std::optional(ToSeedPlan(*check.potentials->other)) : std::nullopt;
             QCOMPARE(other.has_value(), !unique);
             if (other) {
                 QVERIFY(!(*other == check.plan));

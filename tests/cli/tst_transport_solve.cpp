@@ -357,6 +357,8 @@ private slots:
         QTest::newRow("no such file") << PROBLEMS "/none.json" << QString() << PROBLEMS "/none.json: Такого файла нет.";
         QTest::newRow("unbalanced") << PROBLEMS "/unbalanced.json" << QString()
                                     << QString("запасы 650, потребности 640: ") + UnbalancedMessage;
+        QTest::newRow("a negative need") << PROBLEMS "/negative-need.json" << QString()
+                                         << QString("n2 «-1»: ") + NegativeAmountMessage;
     }
     void badProblemFiles()
     {
@@ -617,16 +619,17 @@ private slots:
             << 3
             << QStringList{"check.occupied=12",
                            "check.basic=false",
-                           "check.cycle#=6",
-                           "check.cycle.0=\"+A1B1\"",
+                           "check.cycle#=4",
+                           "check.cycle.0=\"-A2B2\"",
                            "check.matches=null",
-                           "check.cycle_shifts#=6",
-                           "check.cycle_shifts.0.path.0=\"+A1B1\"",
-                           "check.cycle_shifts.0.gain=-10",
+                           "check.cycle_shifts#=5",
+                           "check.cycle_shifts.0.path.0=\"-A2B2\"",
+                           "check.cycle_shifts.0.gain=-1",
                            "check.cycle_shifts.0.theta=30",
-                           "check.cycle_shifts.5.emptied=\"A3B1\"",
-                           "check.cycle_shifts.5.cost=1380",
-                           "check.steps#=0"};
+                           "check.cycle_shifts.4.emptied=\"A3B4\"",
+                           "check.cycle_shifts.4.cost=1460",
+                           "check.steps#=1",
+                           "check.steps.0.cost=1380"};
         QTest::newRow("check: a need short")
             << json + CheckArguments(DefaultData, DefaultNeedShort) << 4
             << QStringList{"check.feasible=false", "check.row_sums.1=170",  "check.column_sums.3=150",

@@ -5,6 +5,7 @@
 #include "carried_fonts.h"
 #include "contrast.h"
 #include "document.h"
+#include "general_pictures.h"
 #include "known_problems.h"
 #include "reports.h"
 #include "table_painter.h"
@@ -27,12 +28,11 @@ namespace {
 std::vector<TablePicture> StepPictures(const CalculationReport& report)
 {
     std::vector<TablePicture> pictures;
-    const PotentialsTable* before = &report.potentials.First;
-    for (const PotentialsStep& step : report.potentials.Steps) {
-        pictures.push_back(StepPicture(*before, step));
-        before = &step.Table;
-    }
-    pictures.push_back(PotentialsPicture(*before));
+    const PotentialsReport& potentials = report.potentials;
+    for (size_t k = 0; k < potentials.run.pivots.size(); ++k)
+        pictures.push_back(
+            BasicTablePicture(report.balanced, std::nullopt, potentials.Before(k), &potentials.run.pivots[k]));
+    pictures.push_back(BasicTablePicture(report.balanced, std::nullopt, potentials.run.last, nullptr));
     return pictures;
 }
 
@@ -120,8 +120,8 @@ void TestTablePainter::pdfDrawsPaths()
     // A rectangle a cell at least, stroked, and each cycle's moves and lines.
     QVERIFY(content.count(" re\n") >= 12 * qsizetype(pictures.size()));
     QVERIFY(content.count("\nS\n") >= 12 * qsizetype(pictures.size()));
-    QVERIFY(content.count(" m\n") >= qsizetype(report->potentials.Steps.size()));
-    QVERIFY(content.count(" l\n") >= 4 * qsizetype(report->potentials.Steps.size()));
+    QVERIFY(content.count(" m\n") >= qsizetype(report->potentials.run.pivots.size()));
+    QVERIFY(content.count(" l\n") >= 4 * qsizetype(report->potentials.run.pivots.size()));
     QVERIFY(!content.contains(" Do\n"));  // no image or form drawn in
 
     if (QStandardPaths::findExecutable("pdfimages").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())

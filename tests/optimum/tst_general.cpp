@@ -4,7 +4,6 @@
 #include "general_optimum.h"
 #include "general_potentials.h"
 #include "general_problems.h"
-#include "potentials.h"
 #include "random_problems.h"
 #include "solver.h"
 #include "starts.h"
@@ -420,7 +419,7 @@ QString ShiftsFault(const Problem& p, const PotentialsRun& run)
     return {};
 }
 
-// ---- The 3 × 4 method of potentials, whose rules the general one keeps.
+// ---- The seed's 3 × 4 problems.
 
 Problem FromSeed(const SeedProblem& seed)
 {
@@ -431,36 +430,6 @@ Problem FromSeed(const SeedProblem& seed)
     }
     for (int j = 1; j <= 4; ++j) problem.needs[std::size_t(j - 1)] = seed.Demand[j];
     return problem;
-}
-
-PlanTable ToSeed(const Plan& plan)
-{
-    PlanTable table;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 4; ++j) table.Amount[i][j] = int16_t(plan({i, j}));
-    return table;
-}
-
-// Where the general run from a basic plan departs from the 3 × 4 one.
-QString SeedDeparture(const PotentialsSolution& seed, const PotentialsRun& run)
-{
-    std::vector<Cell> basis;
-    for (const PlanCell c : seed.First.BasisCells()) basis.push_back({c.Row, c.Column});
-    if (basis != run.first.basis) return "first basis";
-    if (seed.Steps.size() != run.pivots.size()) return "number of steps";
-    for (std::size_t k = 0; k < run.pivots.size(); ++k) {
-        const PotentialsStep& old = seed.Steps[k];
-        const Pivot& pivot = run.pivots[k];
-        std::vector<SignedCell> cells;
-        const auto path = old.Path.Cells();
-        for (int c = 0; c < old.Path.Length(); ++c) cells.push_back({{path[c].row, path[c].column}, path[c].sign});
-        if (cells != pivot.cycle.cells || old.Theta != pivot.theta || old.ByBland != pivot.byBland ||
-            Cell{old.Leaving.Row, old.Leaving.Column} != pivot.leaving)
-            return QString("step %1").arg(k + 1);
-    }
-    if (!(seed.Last().Plan == ToSeed(run.last.plan))) return "last plan";
-    if (seed.Unique != run.unique) return "uniqueness";
-    return {};
 }
 
 }  // namespace
@@ -583,8 +552,7 @@ private slots:
         QVERIFY(!SolveByPotentials(problem, Plan{Grid<int64_t>(2, 3)}));
     }
 
-    // On 3 × 4 problems the seed's northwest plan, and from it every step as
-    // the seed's method of potentials makes it.
+    // On 3 × 4 problems the seed's northwest plan.
     void sameAsSeedMethod_data()
     {
         QTest::addColumn<int>("lowCost");
@@ -609,9 +577,6 @@ private slots:
             BuildNorthWestPlan();
             for (int i = 1; i <= 3; ++i)
                 for (int j = 1; j <= 4; ++j) QCOMPARE(State.Plan[i][j], start({i, j}));
-            const PotentialsSolution old = SolveByPotentials(seed, ToSeed(start)).value();
-            const PotentialsRun run = SolveByPotentials(problem, start).value();
-            QCOMPARE(SeedDeparture(old, run), QString());
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "report_layout.h"
 #include "report_text.h"
 #include "reports.h"
+#include "seed_method.h"
 #include "solve.h"
 #include "solve_json.h"
 #include "solve_text.h"
@@ -254,8 +255,8 @@ void TestTablePicture::geometry_data()
 {
     QTest::addColumn<TablePicture>("picture");
     const CalculationReport& report = DegenerateReport();
-    const PotentialsSolution& solution = report.potentials;
-    QTest::newRow("3 × 4, a step") << StepPicture(solution.First, solution.Steps.front());
+    const PotentialsRun& run = report.potentials.run;
+    QTest::newRow("3 × 4, a step") << BasicTablePicture(report.balanced, std::nullopt, run.first, &run.pivots.front());
     QTest::newRow("2 × 3, fictitious, M") << FictitiousColumn();
     QTest::newRow("6 × 8, margins, six corners") << Large();
     QTest::newRow("1 × 1") << TablePicture(1, 1);
@@ -362,24 +363,26 @@ void TestTablePicture::svgFollowsPotentials_data()
 void TestTablePicture::svgFollowsPotentials()
 {
     QFETCH(std::shared_ptr<const CalculationReport>, report);
-    const PotentialsSolution& solution = report->potentials;
-    QVERIFY(!solution.Steps.empty());
-    const PotentialsTable* before = &solution.First;
-    for (const PotentialsStep& step : solution.Steps) {
-        const Svg svg = ReadSvg(TableSvg(StepPicture(*before, step)));
+    const PotentialsReport& potentials = report->potentials;
+    const Problem& problem = report->balanced;
+    QVERIFY(!potentials.run.pivots.empty());
+    for (size_t k = 0; k < potentials.run.pivots.size(); ++k) {
+        const BasicTable& before = potentials.Before(k);
+        const Pivot& step = potentials.run.pivots[k];
+        const Svg svg = ReadSvg(TableSvg(BasicTablePicture(problem, std::nullopt, before, &step)));
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 4; ++j) {
                 const QString name = Name(i, j);
-                const int64_t delta = before->Delta[i][j];
+                const int64_t delta = before.Delta(problem, {i, j}).c;
                 const QString estimate = delta < 0 ? "−" + QString::number(-delta) : QString::number(delta);
-                QCOMPARE(TextIn(svg, name, "amount"),
-                         before->Basic[i][j] ? QString::number(before->Plan.Amount[i][j]) : QString());
-                QCOMPARE(TextIn(svg, name, "estimate"), before->Basic[i][j] ? QString() : estimate);
+                const bool basic = before.IsBasic({i, j});
+                QCOMPARE(TextIn(svg, name, "amount"), basic ? QString::number(before.plan({i, j})) : QString());
+                QCOMPARE(TextIn(svg, name, "estimate"), basic ? QString() : estimate);
                 QCOMPARE(TextIn(svg, name, "estimate negative").isEmpty(), delta >= 0);
             }
         QStringList u, v, cycle;
-        for (int i = 1; i <= 3; ++i) u << QString::number(before->U[i]).replace('-', "−");
-        for (int j = 1; j <= 4; ++j) v << QString::number(before->V[j]).replace('-', "−");
+        for (const Value& value : before.u) u << QString::number(value.c).replace('-', "−");
+        for (const Value& value : before.v) v << QString::number(value.c).replace('-', "−");
         QStringList svgU, svgV;
         for (const SvgText& text : svg.texts) {
             if (text.cls == "u") svgU << text.text;
@@ -387,10 +390,9 @@ void TestTablePicture::svgFollowsPotentials()
         }
         QCOMPARE(svgU, u);
         QCOMPARE(svgV, v);
-        for (const QString& cell : QString::fromStdString(layout::CycleText(step.Path)).split(' '))
+        for (const QString& cell : QString::fromStdString(layout::CycleText(step.cycle)).split(' '))
             cycle << cell.mid(1);
         QCOMPARE(svg.cycleCells, cycle);
-        before = &step.Table;
     }
 }
 
@@ -427,9 +429,9 @@ void TestTablePicture::svgFollowsPlans()
 void TestTablePicture::otherOptimumHasTheProblemsCosts()
 {
     const auto report = Report(SeveralOptimaData);
-    const std::optional<PlanTable> other = report->potentials.OtherOptimum();
-    QVERIFY(other);
-    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->potentials.Last(), *other)));
+    QVERIFY(report->potentials.other);
+    const std::optional<PlanTable> other = ToSeedPlan(*report->potentials.other);
+    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->problem, *report->potentials.other)));
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
             QCOMPARE(TextIn(svg, Name(i, j), "cost"), QString::number(report->problem.Cost[i][j]));

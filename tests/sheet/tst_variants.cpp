@@ -5,6 +5,7 @@
 #include "basic_plans.h"
 
 #include "calculation_report.h"
+#include "seed_method.h"
 #include "variants.h"
 
 #include <QTest>
@@ -69,7 +70,7 @@ bool Holds(const Filter& filter, const Variant& variant)
 {
     const SeedProblem& problem = variant.report->problem;
     const int64_t methodCost = variant.report->record.FinalCost;
-    const size_t steps = variant.potentials.Steps.size();
+    const size_t steps = variant.potentials.run.pivots.size();
     switch (filter.kind) {
     case Filter::Kind::DegenerateStart:
         return NorthWestCells(problem) < 6;
@@ -269,7 +270,7 @@ private slots:
         if (filter.kind == Filter::Kind::MinSteps || filter.kind == Filter::Kind::MaxSteps ||
             filter.kind == Filter::Kind::Steps)
             QVERIFY(std::any_of(filtered.begin(), filtered.end(), [&filter](const Variant& v) {
-                return v.potentials.Steps.size() == size_t(filter.steps);
+                return v.potentials.run.pivots.size() == size_t(filter.steps);
             }));
         const std::vector<Variant> unfiltered = Make(Filtered({}, 100));
         QVERIFY(std::any_of(unfiltered.begin(), unfiltered.end(),
@@ -303,8 +304,8 @@ private slots:
     void stepsStartAtTheNorthwestPlan()
     {
         for (const Variant& variant : Make(Filtered({{Filter::Kind::MinSteps, 1}}, 10))) {
-            QCOMPARE(variant.potentials.Start, variant.report->record.NorthWestPlan);
-            QCOMPARE(variant.potentials.Last().Cost, LeastBasicCost(variant.report->problem));
+            QCOMPARE(ToSeedPlan(variant.potentials.run.start), variant.report->record.NorthWestPlan);
+            QCOMPARE(variant.potentials.run.last.cost.c, LeastBasicCost(variant.report->problem));
         }
     }
 
