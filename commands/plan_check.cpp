@@ -8,7 +8,6 @@
 #include "solver.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 namespace {
@@ -50,13 +49,19 @@ void FindMatch(PlanCheck& check, const SolutionRecord& record)
         check.match = PlanCheck::Match::Final;
         return;
     }
-    const auto indexes = std::views::iota(size_t{0}, shifts);
-    const auto found =
-        std::ranges::partition_point(indexes, [&](size_t k) { return record.Shifts[k].CostAfter > check.cost; });
-    if (found != indexes.end() && record.Shifts[*found].CostAfter == check.cost &&
-        PlanAfterShifts(record, *found + 1) == check.plan) {
+    // The first shift that leaves a cost no higher than the plan's.
+    size_t found = 0;
+    for (size_t end = shifts; found < end;) {
+        const size_t middle = found + (end - found) / 2;
+        if (record.Shifts[middle].CostAfter > check.cost)
+            found = middle + 1;
+        else
+            end = middle;
+    }
+    if (found < shifts && record.Shifts[found].CostAfter == check.cost &&
+        PlanAfterShifts(record, found + 1) == check.plan) {
         check.match = PlanCheck::Match::Shift;
-        check.shift = *found + 1;
+        check.shift = found + 1;
     } else if (check.Optimal()) {
         check.match = PlanCheck::Match::Optimum;
     }
