@@ -184,7 +184,8 @@ private:
             Fail("Поле " + field + " должно быть целым числом, а в нём " + Describe(value) + ".");
             return false;
         }
-        if (!FitsSeedCell(int64_t(number))) {
+        // Compared as a double: a number far out of range has no integer.
+        if (number < double(MinSeedNumber) || number > double(MaxSeedNumber)) {
             Fail("Число " + Describe(value) + " в поле " + field +
                  " вне допустимого диапазона: допустимы числа от -32768 до 32767.");
             return false;
