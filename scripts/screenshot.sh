@@ -9,6 +9,9 @@
 #   docs/check.png         a student's plan (the opening example's northwest-corner
 #                          plan) typed into the shipment boxes and checked with F3
 #   docs/dark-theme.png    the example it opens with under GTK's Adwaita dark
+#   docs/general-window.png  the window of any size (Ctrl+N): a 4 × 5 problem with
+#                          a closed route whose stocks exceed its needs, opened
+#                          from a file and solved from Vogel's plan (F5)
 # Usage: scripts/screenshot.sh [folder]   (default docs)
 # The display is the first free one from $SCREENSHOT_DISPLAY (99) on.
 set -euo pipefail
@@ -131,4 +134,29 @@ stop
 start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 calculate
 shoot dark-theme.png
+stop
+
+# The window of any size: the file's name typed into Qt's own open dialog, the
+# start chosen in its list (at 545, 39), then Solve.
+problem_file=$(mktemp --suffix=.json)
+trap 'cleanup; rm -f "$problem_file"' EXIT
+cat >"$problem_file" <<'END'
+{"problem": {"costs": [[4, 8, null, 3, 6], [2, 5, 7, 4, 9], [6, 3, 5, 8, 2], [7, 6, 4, 5, 3]],
+ "stocks": [60, 80, 70, 90], "needs": [50, 70, 40, 60, 50]}}
+END
+start
+xdotool windowactivate --sync "$window" key ctrl+n
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "Задача любого размера" | head -n 1)
+xdotool windowactivate --sync "$window" key ctrl+o
+timeout 20 xdotool search --sync --onlyvisible --name "Открыть задачу" >/dev/null
+sleep 0.5
+xdotool type "$problem_file"
+xdotool key Return
+sleep 1
+xdotool windowactivate --sync "$window" mousemove --window "$window" 545 39 click 1
+sleep 0.5
+xdotool key Down Down Return F5
+sleep 1
+xdotool windowactivate --sync "$window" mousemove --window "$window" 690 400
+shoot general-window.png
 stop
