@@ -27,9 +27,6 @@ public:
     // 0, or the errno value of the first call that failed.
     int Write(std::string_view bytes)
     {
-        // Else the other files would be renamed into place before this one fails.
-        struct stat old {};
-        if (stat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return EISDIR;
         if (const int error = Create()) return error;
         struct stat kept {};
         if (stat(target_.c_str(), &kept) == 0 && fchmod(descriptor_, kept.st_mode & 07777) != 0) return errno;
@@ -83,6 +80,16 @@ std::string Target(const std::string& path)
     if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
     return resolved ? std::string(resolved.get()) : path;
+}
+
+// Why a name that is there but is no regular file (a folder, a device, a
+// pipe, a socket) cannot be written: renamed over, a device such as /dev/null
+// would become a plain file. Empty for a regular file or none at all.
+std::string KindRefused(const std::string& target)
+{
+    struct stat info {};
+    if (stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    return S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "это не обычный файл, а устройство, канал или сокет";
 }
 
 // The length of the UTF-8 sequence that `text` begins with, 0 when it begins
@@ -150,6 +157,11 @@ std::string SystemReason(int error)
 std::optional<WriteFailure> WriteWholeFiles(const std::vector<FileContents>& files)
 {
     std::vector<std::unique_ptr<TemporaryFile>> written;
+    // Checked before anything is written, so that no file is renamed into
+    // place when another cannot be.
+    for (const FileContents& file : files)
+        if (std::string refused = KindRefused(Target(file.path)); !refused.empty())
+            return WriteFailure{file.path, std::move(refused)};
     for (const FileContents& file : files) {
         written.push_back(std::make_unique<TemporaryFile>(Target(file.path)));
         if (const int error = written.back()->Write(file.bytes)) return WriteFailure{file.path, SystemReason(error)};

@@ -27,7 +27,8 @@ struct WriteFailure {
 // them all over their names only once every one is whole on the disk: on a
 // failure no file is touched and no temporary one is left. A file that was
 // there keeps its permissions; a new one gets those of the umask. A name that
-// is a symbolic link writes the file it points to.
+// is a symbolic link writes the file it points to. A name that is a folder,
+// a device, a pipe or a socket is refused.
 std::optional<WriteFailure> WriteWholeFiles(const std::vector<FileContents>& files);
 
 // A file's name or a command-line argument for a message: UTF-8 as it is,

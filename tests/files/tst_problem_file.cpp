@@ -332,6 +332,15 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("нет/задача.json")));
         QVERIFY(!SaveProblemFile(Bytes(folder.path()), FileOf(Default), error));
         QCOMPARE(QString::fromStdString(error), "это папка");
+        // Renamed over, a pipe or a device such as /dev/null would become a
+        // plain file.
+        const QString fifo = folder.filePath("канал");
+        QCOMPARE(mkfifo(Bytes(fifo).c_str(), 0600), 0);
+        QVERIFY(!SaveProblemFile(Bytes(fifo), FileOf(Default), error));
+        QCOMPARE(QString::fromStdString(error), "это не обычный файл, а устройство, канал или сокет");
+        struct stat info {};
+        QVERIFY(stat(Bytes(fifo).c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"канал"});
         if (getuid() != 0) {  // root writes anywhere
             QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
             QVERIFY(!SaveProblemFile(Bytes(folder.filePath("задача.json")), FileOf(Default), error));
