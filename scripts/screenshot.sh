@@ -12,15 +12,18 @@
 #   docs/general-window.png  the window of any size (Ctrl+N): a 4 × 5 problem with
 #                          a closed route whose stocks exceed its needs, opened
 #                          from a file and solved from Vogel's plan (F5)
+#   docs/sheet-page.png    page 1 of the default worksheet
+#   docs/cards-page.png    page 1 of the worksheet with --per-page 4
+#   docs/key-page.png      pages 1 and 3 of the default key side by side
 # Usage: scripts/screenshot.sh [folder]   (default docs)
 # The display is the first free one from $SCREENSHOT_DISPLAY (99) on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-docs}
 
-scripts/deps.sh xvfb openbox xdotool imagemagick qt6-gtk-platformtheme x11-utils
+scripts/deps.sh xvfb openbox xdotool imagemagick qt6-gtk-platformtheme x11-utils poppler-utils
 cmake --preset release >/dev/null
-cmake --build --preset release --target transport
+cmake --build --preset release --target transport transport-sheet
 
 display=${SCREENSHOT_DISPLAY:-99}
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
@@ -160,3 +163,14 @@ sleep 1
 xdotool windowactivate --sync "$window" mousemove --window "$window" 690 400
 shoot general-window.png
 stop
+
+# The worksheet's pages, as PDF pages at 80 dpi.
+sheets=$(mktemp -d)
+trap 'cleanup; rm -f "$problem_file"; rm -rf "$sheets"' EXIT
+# Written from inside the folder so that the key's command names no temporary path.
+(cd "$sheets" && "$OLDPWD/build/bin/transport-sheet" && "$OLDPWD/build/bin/transport-sheet" --per-page 4 --output cards)
+pdftoppm -r 80 -png -singlefile "$sheets/variants-sheet.pdf" "$folder/sheet-page"
+pdftoppm -r 80 -png -singlefile "$sheets/cards-sheet.pdf" "$folder/cards-page"
+pdftoppm -r 80 -png -f 1 -l 1 -singlefile "$sheets/variants-key.pdf" "$sheets/key-1"
+pdftoppm -r 80 -png -f 3 -l 3 -singlefile "$sheets/variants-key.pdf" "$sheets/key-3"
+montage "$sheets/key-1.png" "$sheets/key-3.png" -tile 2x1 -geometry +6+6 -background '#c8c8c8' "$folder/key-page.png"
