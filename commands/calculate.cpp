@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <utility>
 
-const char* BoxError(const std::string& text)
+const char* ReadBoxNumber(const std::string& text, int64_t least, int64_t most, const char* range, int64_t& number,
+                          const char* negative)
 {
     if (text.empty()) return EmptyBoxMessage;
     int32_t value = 0;
@@ -16,12 +17,20 @@ const char* BoxError(const std::string& text)
     case IntegerText::Invalid:
         return InvalidCharacterMessage;
     case IntegerText::OutOfRange:
-        return OutOfRangeMessage;  // beyond 32 bits is beyond 16 bits too
+        return range;  // beyond 32 bits is beyond every box's range too
     case IntegerText::Valid:
         break;
     }
-    if (!FitsSeedCell(value)) return OutOfRangeMessage;
+    if (negative && value < 0) return negative;
+    if (value < least || value > most) return range;
+    number = value;
     return nullptr;
+}
+
+const char* BoxError(const std::string& text)
+{
+    int64_t number = 0;
+    return ReadBoxNumber(text, MinSeedNumber, MaxSeedNumber, OutOfRangeMessage, number);
 }
 
 bool ValidateBoxes(CalculateForm& form)

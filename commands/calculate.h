@@ -58,6 +58,12 @@ inline constexpr char OutOfRangeMessage[] = "Число вне допустим�
 inline constexpr char NegativeAmountMessage[] = "Запасы и потребности не могут быть отрицательными!";
 inline constexpr char UnbalancedMessage[] = "Запасы не соответствуют Потребностям!";
 
+// The integer of a box text within least..most into `number`, or the message
+// for its fault: empty, not an integer, `range` outside it; a negative one gets
+// `negative` when that is given.
+const char* ReadBoxNumber(const std::string& text, int64_t least, int64_t most, const char* range, int64_t& number,
+                          const char* negative = nullptr);
+
 // The message for a box text that cannot be read into a 16-bit cell (empty,
 // not an integer, out of range), or nullptr when the text is good.
 const char* BoxError(const std::string& text);

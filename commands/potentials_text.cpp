@@ -162,25 +162,14 @@ void AddStep(Lines& lines, const TableLayout& layout, const TableMargins& margin
     const std::string cycle = CycleText(step.cycle);
     lines.push_back({""});
     const std::string head = "Шаг " + IntToStr(int64_t(k + 1)) + ". ";
+    const PivotWords words{entering, leaving, delta, cycle, IntToStr(step.theta)};
     // Bland's rule that takes the least estimate's cell all the same changes nothing worth telling.
     if (step.byBland && step.Entering() == LeastEstimateCell(problem, before))
         AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta +
                                 "; вырожденный шаг, θ~=~0.");
-    else if (step.byBland)
-        AddParagraph(lines, head +
-                                "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
-                                "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
-                                "так шаги не зацикливаются): " +
-                                entering + " с оценкой " + delta + ".");
     else
-        AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta + ".");
-    if (step.theta == 0)
-        AddParagraph(lines, "Цикл " + cycle + "; θ~=~0: в клетке " + leaving +
-                                " со знаком «-» нулевая поставка. Поставки не меняются, меняется только базис: " +
-                                leaving + " выходит из него, " + entering + " входит с нулевой поставкой.");
-    else
-        AddParagraph(lines, "Цикл " + cycle + "; θ~=~" + IntToStr(step.theta) +
-                                " — наименьшая поставка в клетках со знаком «-»; из базиса выходит " + leaving + ".");
+        AddEnteringParagraph(lines, head, words, step.byBland);
+    AddCycleParagraph(lines, words);
     AddBasicPlan(lines, layout, margins, after);
     if (step.theta == 0)
         lines.push_back({CostLine(after.cost.c) + " (не изменилась)"});

@@ -188,4 +188,28 @@ size_t LongestLine(const Lines& lines)
     return width;
 }
 
+void AddEnteringParagraph(Lines& lines, const std::string& head, const PivotWords& words, bool byBland)
+{
+    if (byBland)
+        AddParagraph(lines, head +
+                                "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
+                                "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
+                                "так шаги не зацикливаются): " +
+                                words.entering + " с оценкой " + words.delta + ".");
+    else
+        AddParagraph(lines, head + "В базис входит " + words.entering + " с наименьшей оценкой " + words.delta + ".");
+}
+
+void AddCycleParagraph(Lines& lines, const PivotWords& words)
+{
+    if (words.theta == "0")
+        AddParagraph(lines, "Цикл " + words.cycle + "; θ~=~0: в клетке " + words.leaving +
+                                " со знаком «-» нулевая поставка. Поставки не меняются, меняется только базис: " +
+                                words.leaving + " выходит из него, " + words.entering + " входит с нулевой поставкой.");
+    else
+        AddParagraph(lines, "Цикл " + words.cycle + "; θ~=~" + words.theta +
+                                " — наименьшая поставка в клетках со знаком «-»; из базиса выходит " + words.leaving +
+                                ".");
+}
+
 }  // namespace layout

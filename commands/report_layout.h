@@ -99,4 +99,14 @@ void AddParagraph(Lines& lines, const std::string& text);
 // Characters in the longest line.
 size_t LongestLine(const Lines& lines);
 
+// The cells, estimate, cycle and θ of a step as the report writes them.
+struct PivotWords {
+    std::string entering, leaving, delta, cycle, theta;
+};
+
+// A step's first paragraph: which cell enters the basis, by Bland's rule when `byBland`.
+void AddEnteringParagraph(Lines& lines, const std::string& head, const PivotWords& words, bool byBland);
+// Its cycle, θ and the cell that leaves.
+void AddCycleParagraph(Lines& lines, const PivotWords& words);
+
 }  // namespace layout

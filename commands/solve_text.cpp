@@ -353,21 +353,9 @@ void AddStep(Writer& out, const Pivot& pivot, const BasicTable& before, const Ba
     const std::string delta = Bound(pivot.delta.Text());
     const std::string head = "Шаг " + Number(int64_t(number)) + ". ";
     lines.push_back({""});
-    if (pivot.byBland)
-        AddParagraph(lines, head +
-                                "По циклу клетки с наименьшей оценкой ничего не сдвинулось бы (θ~=~0), поэтому "
-                                "в базис входит первая по порядку клетка с отрицательной оценкой (правило Бленда: "
-                                "так шаги не зацикливаются): " +
-                                entering + " с оценкой " + delta + ".");
-    else
-        AddParagraph(lines, head + "В базис входит " + entering + " с наименьшей оценкой " + delta + ".");
-    if (pivot.theta == 0)
-        AddParagraph(lines, "Цикл " + CycleText(pivot.cycle) + "; θ~=~0: в клетке " + leaving +
-                                " со знаком «-» нулевая поставка. Поставки не меняются, меняется только базис: " +
-                                leaving + " выходит из него, " + entering + " входит с нулевой поставкой.");
-    else
-        AddParagraph(lines, "Цикл " + CycleText(pivot.cycle) + "; θ~=~" + Number(pivot.theta) +
-                                " — наименьшая поставка в клетках со знаком «-»; из базиса выходит " + leaving + ".");
+    const PivotWords words{entering, leaving, delta, CycleText(pivot.cycle), Number(pivot.theta)};
+    AddEnteringParagraph(lines, head, words, pivot.byBland);
+    AddCycleParagraph(lines, words);
     out.BasicPlan(after);
     if (pivot.theta == 0)
         lines.push_back({CostLine(after.cost) + " (не изменилась)"});

@@ -13,17 +13,11 @@ CellSet CellSet::All()
 
 namespace {
 
-// A cell that must carry at least one unit; row 0 when there is none.
-struct ForcedCell {
-    int row = 0, column = 0;
-};
-
 // A min-cost flow on the bipartite network: suppliers supply their stocks,
 // consumers take their needs, and each usable cell is an uncapacitated arc
-// from its supplier to its consumer priced at the unit cost, with a lower
-// bound of 1 on the forced cell's arc.
+// from its supplier to its consumer priced at the unit cost.
 
-std::optional<Optimum> Solve(const SeedProblem& problem, const CellSet& cells, ForcedCell forced)
+std::optional<Optimum> Solve(const SeedProblem& problem, const CellSet& cells)
 {
     using Graph = lemon::SmartDigraph;
     Graph graph;
@@ -38,18 +32,17 @@ std::optional<Optimum> Solve(const SeedProblem& problem, const CellSet& cells, F
         supply[consumer[j]] = -int64_t{problem.Demand[j]};
     }
 
-    Graph::ArcMap<int64_t> cost(graph), lower(graph, 0);
+    Graph::ArcMap<int64_t> cost(graph);
     Graph::Arc arc[4][5];
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j)
             if (cells.contains[i][j]) {
                 arc[i][j] = graph.addArc(supplier[i], consumer[j]);
                 cost[arc[i][j]] = problem.Cost[i][j];
-                lower[arc[i][j]] = i == forced.row && j == forced.column;
             }
 
     lemon::NetworkSimplex<Graph, int64_t, int64_t> simplex(graph);
-    simplex.supplyMap(supply).costMap(cost).lowerMap(lower);
+    simplex.supplyMap(supply).costMap(cost);
     if (simplex.run() != decltype(simplex)::OPTIMAL) return std::nullopt;
 
     Optimum best;
@@ -64,12 +57,7 @@ std::optional<Optimum> Solve(const SeedProblem& problem, const CellSet& cells, F
 
 std::optional<Optimum> FindOptimum(const SeedProblem& problem, const CellSet& cells)
 {
-    return Solve(problem, cells, {});
-}
-
-std::optional<Optimum> FindOptimumUsing(const SeedProblem& problem, int row, int column)
-{
-    return Solve(problem, CellSet::All(), {row, column});
+    return Solve(problem, cells);
 }
 
 Optimum FindOptimum(const SeedProblem& problem)

@@ -25,6 +25,3 @@ Optimum FindOptimum(const SeedProblem& problem);
 // The same with shipments only on the given cells; nullopt when those cells
 // cannot carry every stock to the needs.
 std::optional<Optimum> FindOptimum(const SeedProblem& problem, const CellSet& cells);
-// The least cost over all cells when cell (row, column) must carry at least
-// one unit; nullopt when it cannot, its stock or its need being 0.
-std::optional<Optimum> FindOptimumUsing(const SeedProblem& problem, int row, int column);

@@ -16,27 +16,6 @@ const std::string AmountRangeMessage = RangeMessage(limits::MinAmount, limits::M
 // A shipment may be typed negative, but no larger than an amount.
 const std::string ShipmentRangeMessage = RangeMessage(-limits::MaxAmount, limits::MaxAmount);
 
-// The integer of a box within least..most; a negative one below 0 gets
-// `negative` when that is given.
-const char* ReadNumber(const std::string& text, int64_t least, int64_t most, const std::string& range, int64_t& number,
-                       const char* negative = nullptr)
-{
-    if (text.empty()) return EmptyBoxMessage;
-    int32_t value = 0;
-    switch (ReadInteger(text, value)) {
-    case IntegerText::Invalid:
-        return InvalidCharacterMessage;
-    case IntegerText::OutOfRange:
-        return range.c_str();
-    case IntegerText::Valid:
-        break;
-    }
-    if (negative && value < 0) return negative;
-    if (value < least || value > most) return range.c_str();
-    number = value;
-    return nullptr;
-}
-
 // M as a box may hold it: the letter alone after the spaces that may lead an integer.
 bool IsBigM(const std::string& text)
 {
@@ -55,14 +34,15 @@ const char* ReadCost(const std::string& text, Value& cost)
         return nullptr;
     }
     int64_t number = 0;
-    const char* message = ReadNumber(text, limits::MinCost, limits::MaxCost, CostRangeMessage, number);
+    const char* message = ReadBoxNumber(text, limits::MinCost, limits::MaxCost, CostRangeMessage.c_str(), number);
     if (!message) cost = number;
     return message;
 }
 
 const char* ReadAmount(const std::string& text, int64_t& amount)
 {
-    return ReadNumber(text, limits::MinAmount, limits::MaxAmount, AmountRangeMessage, amount, NegativeAmountMessage);
+    return ReadBoxNumber(text, limits::MinAmount, limits::MaxAmount, AmountRangeMessage.c_str(), amount,
+                         NegativeAmountMessage);
 }
 
 const char* ReadShipment(const std::string& text, int64_t& amount)
@@ -71,5 +51,5 @@ const char* ReadShipment(const std::string& text, int64_t& amount)
         amount = 0;
         return nullptr;
     }
-    return ReadNumber(text, -limits::MaxAmount, limits::MaxAmount, ShipmentRangeMessage, amount);
+    return ReadBoxNumber(text, -limits::MaxAmount, limits::MaxAmount, ShipmentRangeMessage.c_str(), amount);
 }

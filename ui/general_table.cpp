@@ -94,7 +94,7 @@ QLineEdit* GeneralTable::NewBox(QWidget* parent, const QString& name, bool bold)
 void GeneralTable::Build()
 {
     layout_->addWidget(new QLabel("Запасы", this), 0, StockColumn, Qt::AlignCenter);
-    layout_->addWidget(new QLabel("Потребности", this), NeedRow, 0);
+    layout_->addWidget(new QLabel("Потребность", this), NeedRow, 0);
     for (int j = 1; j <= Lines; ++j) {
         columnHeads_.push_back(new QLabel(Consumer(j), this));
         layout_->addWidget(columnHeads_.back(), 0, j, Qt::AlignCenter);
