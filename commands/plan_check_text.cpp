@@ -187,7 +187,7 @@ void AddPlanCheck(Lines& lines, const PlanCheck& check)
     lines.push_back({""});
     lines.push_back({"Условие задачи:"});
     AddTable(lines, layout, margins, check.problem.Cost, false);
-    AttachPicture(lines, ProblemPicture(check.problem, check.total));
+    AttachPicture(lines, ProblemPicture(check.problem));
     lines.push_back({""});
     lines.push_back({"План:"});
     AddTable(lines, layout, margins, check.plan.Amount, true);

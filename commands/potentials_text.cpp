@@ -190,7 +190,7 @@ void AddUniqueness(Lines& lines, const TableLayout& layout, const TableMargins& 
         AddParagraph(lines, "Оптимальный план не единственный: у " + cells + " оценка 0, и те же " +
                                 Money(last.cost.c) + " стоит, например, такой план:");
         AddTable(lines, layout, margins, ToSeedPlan(*report.other).Amount, true);
-        AttachPicture(lines, OtherOptimumPicture(ToSeed(problem), *report.other));
+        AttachPicture(lines, OtherOptimumPicture(problem, *report.other));
     } else if (zero.empty()) {
         AddParagraph(lines, "Все оценки свободных клеток положительны: оптимальный план единственный.");
     } else {

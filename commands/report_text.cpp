@@ -178,7 +178,7 @@ ReportText::ReportText(std::shared_ptr<const CalculationReport> report) : report
 
     AddHeading(head_, "Условие задачи");
     AddTable(head_, layout, margins, r.problem.Cost, false);
-    AttachPicture(head_, ProblemPicture(r.problem, r.total));
+    AttachPicture(head_, ProblemPicture(r.problem));
     AddHeading(head_, "План северо-западного угла");
     AddTable(head_, layout, margins, r.record.NorthWestPlan.Amount, true);
     AttachPicture(head_, PlanPicture(r.problem, r.record.NorthWestPlan.Amount));

@@ -34,6 +34,16 @@ void AddMargins(TablePicture& picture, const Problem& problem)
     if (problem.IsBalanced()) picture.total = Shown(problem.TotalStock());
 }
 
+// A plan's amounts, a dash in an empty cell.
+void AddAmounts(TablePicture& picture, const Plan& plan)
+{
+    for (int i = 1; i <= plan.amounts.rows(); ++i)
+        for (int j = 1; j <= plan.amounts.columns(); ++j) {
+            const int64_t amount = plan.amounts(i, j);
+            picture.At(i, j).amount = amount == 0 ? "–" : Shown(amount);
+        }
+}
+
 }  // namespace
 
 bool Drawn(const Problem& balanced)
@@ -51,11 +61,14 @@ TablePicture ProblemPicture(const Problem& problem, const std::optional<Dummy>& 
 TablePicture PlanPicture(const Problem& balanced, const std::optional<Dummy>& dummy, const Plan& plan)
 {
     TablePicture picture = ProblemPicture(balanced, dummy);
-    for (int i = 1; i <= balanced.rows(); ++i)
-        for (int j = 1; j <= balanced.columns(); ++j) {
-            const int64_t amount = plan.amounts(i, j);
-            picture.At(i, j).amount = amount == 0 ? "–" : Shown(amount);
-        }
+    AddAmounts(picture, plan);
+    return picture;
+}
+
+TablePicture OtherOptimumPicture(const Problem& balanced, const Plan& other)
+{
+    TablePicture picture = CostPicture(balanced, std::nullopt);
+    AddAmounts(picture, other);
     return picture;
 }
 

@@ -36,4 +36,7 @@ TablePicture BasicTablePicture(const Problem& balanced, const std::optional<Dumm
 TablePicture CheckedPlanPicture(const Problem& balanced, const std::optional<Dummy>& dummy, const Plan& plan,
                                 const std::vector<OccupiedShift>& shifts);
 // The cells of a cycle with their signs, in walking order.
+// Another optimal plan: its amounts and the problem's costs, without the
+// margins of the plan it is another of.
+TablePicture OtherOptimumPicture(const Problem& balanced, const Plan& other);
 void AddCycle(TablePicture& picture, const Cycle& cycle);

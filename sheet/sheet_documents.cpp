@@ -77,7 +77,7 @@ Lines KeyLines(const Variant& variant)
 
     Lines lines;
     AddProblem(lines, layout, report);
-    AttachPicture(lines, ProblemPicture(report.problem, report.total));
+    AttachPicture(lines, ProblemPicture(report.problem));
     AddHeading(lines, "План северо-западного угла");
     AddTable(lines, layout, margins, report.record.NorthWestPlan.Amount, true);
     AttachPicture(lines, PlanPicture(report.problem, report.record.NorthWestPlan.Amount));
@@ -168,7 +168,7 @@ Lines SheetLines(const Variant& variant, uint32_t seed)
     } else {
         const CalculationReport& report = *variant.report;
         AddProblem(lines, ProblemLayout(report.problem, report.total), report);
-        AttachPicture(lines, TaskPicture(report.problem, report.total));
+        AttachPicture(lines, TaskPicture(report.problem));
         AddText(lines, {TaskText, TaskMethod, ""});
     }
     lines.push_back({SeedLine(seed)});
@@ -188,7 +188,7 @@ Lines CardLines(const Variant& variant, uint32_t seed)
         const CalculationReport& report = *variant.report;
         AddText(lines, {"Задание: найдите оптимальный план", "и наименьшую стоимость, начав с плана",
                         "северо-западного угла, методом потенциалов."});
-        AttachPicture(lines, TaskPicture(report.problem, report.total));
+        AttachPicture(lines, TaskPicture(report.problem));
     }
     lines.push_back({SeedLine(seed)});
     return lines;

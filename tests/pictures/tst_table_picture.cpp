@@ -401,7 +401,7 @@ void TestTablePicture::svgFollowsPotentials()
 void TestTablePicture::svgFollowsPlans()
 {
     const CalculationReport& report = DegenerateReport();
-    const Svg problem = ReadSvg(TableSvg(ProblemPicture(report.problem, report.total)));
+    const Svg problem = ReadSvg(TableSvg(ProblemPicture(report.problem)));
     const Svg northWest = ReadSvg(TableSvg(PlanPicture(report.problem, report.record.NorthWestPlan.Amount)));
     const PlanTable cyclic = PlanOf({50, 50, 0, 0, 50, 50, 0, 0, 0, 0, 50, 50});
     const Svg check = ReadSvg(TableSvg(CheckPicture(CheckPlan(report.problem, cyclic))));
@@ -431,7 +431,7 @@ void TestTablePicture::otherOptimumHasTheProblemsCosts()
     const auto report = Report(SeveralOptimaData);
     QVERIFY(report->potentials.other);
     const std::optional<PlanTable> other = ToSeedPlan(*report->potentials.other);
-    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->problem, *report->potentials.other)));
+    const Svg svg = ReadSvg(TableSvg(OtherOptimumPicture(report->balanced, *report->potentials.other)));
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) {
             QCOMPARE(TextIn(svg, Name(i, j), "cost"), QString::number(report->problem.Cost[i][j]));
