@@ -1,6 +1,7 @@
 #include "problem_file.h"
 
 #include "conversions.h"
+#include "field_reader.h"
 #include "whole_files.h"
 
 #include <QFile>
@@ -99,11 +100,6 @@ std::string Describe(const QJsonValue& value)
     return "ничего";
 }
 
-std::string Field(const std::string& name)
-{
-    return "«" + name + "»";
-}
-
 // Built by appending: GCC 12 warns wrongly about "[" + std::string.
 std::string Index(int k)
 {
@@ -117,9 +113,9 @@ std::string Cell(int row, int column)
 
 // Takes the fields of the file one by one; the first fault ends the reading
 // with its message.
-class Reader {
+class Reader : public FieldReader {
 public:
-    explicit Reader(std::string& error) : error_(error) {}
+    using FieldReader::FieldReader;
 
     // Array `name` of three rows of four numbers into `out`, row by row;
     // `noun` says what a number is ("стоимость").
@@ -143,20 +139,6 @@ public:
         for (int k = 1; k <= count; ++k)
             if (!Number(numbers->at(k - 1), name + Index(k), meaning(k), out[k - 1])) return false;
         return true;
-    }
-
-    // Field `name` of `object`, or a message that it is missing.
-    std::optional<QJsonValue> Required(const QJsonObject& object, const std::string& key, const std::string& name)
-    {
-        const QJsonValue value = object.value(QString::fromStdString(key));
-        if (value.isUndefined()) return Fail("Нет поля " + Field(name) + ".");
-        return value;
-    }
-
-    std::nullopt_t Fail(const std::string& message)
-    {
-        error_ = message;
-        return std::nullopt;
     }
 
 private:
@@ -193,8 +175,6 @@ private:
         out = static_cast<int16_t>(number);
         return true;
     }
-
-    std::string& error_;
 };
 
 std::optional<ProblemFile> ReadDocument(const QJsonObject& root, std::string& error)

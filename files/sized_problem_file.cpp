@@ -1,6 +1,7 @@
 #include "sized_problem_file.h"
 
 #include "core/limits.h"
+#include "field_reader.h"
 #include "problem_file.h"
 #include "solve_json.h"
 #include "whole_files.h"
@@ -13,11 +14,6 @@
 #include <functional>
 
 namespace {
-
-std::string Field(const std::string& name)
-{
-    return "«" + name + "»";
-}
 
 // Built by appending: GCC 12 warns wrongly about a literal before a temporary.
 std::string Indexed(const std::string& name, qsizetype k)
@@ -48,9 +44,9 @@ const char* Kind(const QJsonValue& value)
 
 // Takes the fields one by one; the first fault ends the reading with its
 // message.
-class Reader {
+class Reader : public FieldReader {
 public:
-    explicit Reader(std::string& error) : error_(error) {}
+    using FieldReader::FieldReader;
 
     std::optional<QJsonArray> Array(const QJsonValue& value, const std::string& name)
     {
@@ -86,19 +82,6 @@ public:
         return Value(*number);
     }
 
-    std::optional<QJsonValue> Required(const QJsonObject& object, const char* key, const std::string& name)
-    {
-        const QJsonValue value = object.value(key);
-        if (value.isUndefined()) return Fail("Нет поля " + Field(name) + ".");
-        return value;
-    }
-
-    std::nullopt_t Fail(const std::string& message)
-    {
-        error_ = message;
-        return std::nullopt;
-    }
-
 private:
     // {"M": b, "c": a}, b ≥ 1: a closed route whose cost was written out.
     std::optional<Value> MValue(const QJsonObject& object, const std::string& name)
@@ -110,8 +93,6 @@ private:
         if (!plain) return std::nullopt;
         return Value(*multiple, *plain);
     }
-
-    std::string& error_;
 };
 
 // Rows of cells, each as long as the first: a ragged table is refused naming
