@@ -2,6 +2,8 @@
 // problem from each start, unbalanced problems with either dummy line, closed
 // routes, a problem that cannot avoid them, plans checked, JSON read back
 // field by field and every usage error.
+#include "json_paths.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,44 +47,6 @@ const QStringList MoreNeed = QString("2 4 5 3 1 6 30 30 30 40 20").split(' ');
 QStringList Sized(const QString& size, const QStringList& numbers, const QStringList& options = {})
 {
     return options + QStringList{"--size", size} + numbers;
-}
-
-QJsonObject ReadJson(const QByteArray& text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        qWarning("not a JSON object: %s", qPrintable(error.errorString()));
-    return document.object();
-}
-
-// The value at `path`: keys and indexes separated by dots, "#" at the end for
-// the length of the array there.
-QJsonValue At(QJsonValue value, const QString& path)
-{
-    const bool length = path.endsWith('#');
-    for (const QString& key : (length ? path.chopped(1) : path).split('.')) {
-        bool isIndex = false;
-        const int index = key.toInt(&isIndex);
-        value = isIndex ? value.toArray().at(index) : value.toObject().value(key);
-    }
-    return length ? QJsonValue(value.toArray().size()) : value;
-}
-
-QString Compact(const QJsonValue& value)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-}
-
-void CollectKeys(const QJsonValue& value, QSet<QString>& keys)
-{
-    if (value.isArray())
-        for (const QJsonValue& item : value.toArray()) CollectKeys(item, keys);
-    const QJsonObject object = value.toObject();
-    for (auto field = object.begin(); field != object.end(); ++field) {
-        keys << field.key();
-        CollectKeys(field.value(), keys);
-    }
 }
 
 }  // namespace

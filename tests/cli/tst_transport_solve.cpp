@@ -8,7 +8,9 @@
 #include "reports.h"
 #include "text_boxes.h"
 
+#include "json_paths.h"
 #include <QFile>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,20 +64,6 @@ QStringList WithNumber(int box, const QString& text)
     return arguments;
 }
 
-QString Compact(const QJsonValue& value)
-{
-    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-}
-
-QJsonObject ReadJson(const QByteArray& text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        qWarning("not a JSON object: %s\n%s", qPrintable(error.errorString()), text.constData());
-    return document.object();
-}
-
 // Every field of `expected` is in `actual` with the same value.
 bool SameFields(const QJsonObject& actual, const QJsonObject& expected)
 {
@@ -87,31 +75,6 @@ bool SameFields(const QJsonObject& actual, const QJsonObject& expected)
         same = false;
     }
     return same;
-}
-
-// Every key that occurs in `value`, at any depth.
-void CollectKeys(const QJsonValue& value, QSet<QString>& keys)
-{
-    if (value.isArray())
-        for (const QJsonValue& item : value.toArray()) CollectKeys(item, keys);
-    const QJsonObject object = value.toObject();
-    for (auto field = object.begin(); field != object.end(); ++field) {
-        keys << field.key();
-        CollectKeys(field.value(), keys);
-    }
-}
-
-// The value at `path` in `value`: keys and indexes separated by dots, and "#"
-// at the end for the length of the array there.
-QJsonValue At(QJsonValue value, const QString& path)
-{
-    const bool length = path.endsWith('#');
-    for (const QString& key : (length ? path.chopped(1) : path).split('.')) {
-        bool isIndex = false;
-        const int index = key.toInt(&isIndex);
-        value = isIndex ? value.toArray().at(index) : value.toObject().value(key);
-    }
-    return length ? QJsonValue(value.toArray().size()) : value;
 }
 
 // The arguments of --check: the problem's numbers, then the plan's amounts.
